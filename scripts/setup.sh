@@ -1,0 +1,31 @@
+# shellcheck shell=bash
+# The set-up that ./play and ./check share. Source it with $root naming the project's folder.
+
+# Installs the packages of packages.txt that the machine lacks.
+install_missing_packages() {
+    if ! command -v dpkg-query >/dev/null; then
+        echo "This is not a Debian system: install what packages.txt lists yourself." >&2
+        return
+    fi
+
+    local installed package missing=()
+    installed=$(dpkg-query --show --showformat='${db:Status-Status} ${Package}\n')
+    while read -r package; do
+        grep -qxF "installed $package" <<<"$installed" || missing+=("$package")
+    done < <(grep -v -e '^#' -e '^$' "$root/packages.txt")
+    ((${#missing[@]} > 0)) || return 0
+
+    local as_root=(env DEBIAN_FRONTEND=noninteractive)
+    ((EUID == 0)) || as_root=(sudo "${as_root[@]}")
+    echo "Installing: ${missing[*]}"
+    "${as_root[@]}" apt-get update
+    "${as_root[@]}" apt-get install --yes --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET [TARGET...]: configures the preset if it is new, then builds.
+build() {
+    local preset=$1
+    shift
+    [[ -f $root/build/$preset/build.ninja ]] || cmake -S "$root" --preset "$preset"
+    cmake --build "$root/build/$preset" --target "${@:-all}"
+}

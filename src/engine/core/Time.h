@@ -1,0 +1,19 @@
+#pragma once
+
+#include <chrono>
+
+namespace engine {
+
+using namespace std::chrono_literals;
+
+using Seconds = std::chrono::duration<double>;
+
+/// The game advances in ticks of one fixed length, whatever the display's rate.
+inline constexpr int ticksPerSecond = 60;
+inline constexpr Seconds tickLength{1.0 / ticksPerSecond};
+
+/// Sums of tick lengths are not exact. A deadline this near counts as reached, so that half a
+/// second is always 30 ticks.
+inline constexpr Seconds timeTolerance{1e-7};
+
+} // namespace engine
