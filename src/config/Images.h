@@ -1,0 +1,133 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace orbilune {
+
+/// Sheets, each a frame list and its texture, and single images.
+namespace GAME_IMAGE {
+
+inline constexpr std::string_view ANIMATION_BURN_FILE = "res/animation/burn.plist";
+inline constexpr std::string_view ANIMATION_BURN_IMAGE = "res/animation/burn.pvr.ccz";
+inline constexpr std::string_view ANIMATION_HIT_FILE = "res/animation/hit.plist";
+inline constexpr std::string_view ANIMATION_HIT_IMAGE = "res/animation/hit.pvr.ccz";
+inline constexpr std::string_view BB_ANIM_FILE = "res/animation/bb_anim.plist";
+inline constexpr std::string_view BB_ANIM_IMAGE = "res/animation/bb_anim.pvr.ccz";
+inline constexpr std::string_view CON_EFFECT_FILE = "res/animation/ConsolidateEffect.plist";
+inline constexpr std::string_view CON_EFFECT_IMAGE = "res/animation/ConsolidateEffect.png";
+inline constexpr std::string_view ENEMY_BULLET_FILE = "res/enemy/bullet.plist";
+inline constexpr std::string_view ENEMY_BULLET_IMAGE = "res/enemy/bullet.pvr.ccz";
+inline constexpr std::string_view ENEMY_PLANE_FILE = "res/enemy/plane.plist";
+inline constexpr std::string_view ENEMY_PLANE_IMAGE = "res/enemy/plane.pvr.ccz";
+inline constexpr std::string_view FIREBALL_FILE = "res/animation/fireBall.plist";
+inline constexpr std::string_view FIREBALL_IMG = "res/animation/fireBall.pvr.ccz";
+inline constexpr std::string_view GAME_OVER_FILE = "res/animation/game_over.plist";
+inline constexpr std::string_view GAME_OVER_IMAGE = "res/animation/game_over.pvr.ccz";
+inline constexpr std::string_view GIFT_ANIMATE_FILE = "res/animation/gift_animate.plist";
+inline constexpr std::string_view GIFT_ANIMATE_IMG = "res/animation/gift_animate.pvr.ccz";
+inline constexpr std::string_view GIFT_SMALL_FILE = "res/cui/newui/shenzhuang.plist";
+inline constexpr std::string_view GIFT_SMALL_IMG = "res/cui/newui/shenzhuang.png";
+inline constexpr std::string_view GUIDE_FILE = "res/guide/guideRes.plist";
+inline constexpr std::string_view GUIDE_IMG = "res/guide/guideRes.png";
+inline constexpr std::string_view ITEM_ANIMATE_FILE = "res/animation/item_animat.plist";
+inline constexpr std::string_view ITEM_ANIMATE_IMG = "res/animation/item_animat.pvr.ccz";
+inline constexpr std::string_view JET_FILE = "res/jet/jet.plist";
+inline constexpr std::string_view JET_IMAGE = "res/jet/jet.pvr.ccz";
+inline constexpr std::string_view LOTTERY_FILE_1 = "res/animation/lottery_ui.plist";
+inline constexpr std::string_view LOTTERY_IMG_1 = "res/animation/lottery_ui.pvr.ccz";
+inline constexpr std::string_view LOTTERY_FILE_2 = "res/animation/lotteryUI.plist";
+inline constexpr std::string_view LOTTERY_IMG_2 = "res/animation/lotteryUI.pvr.ccz";
+inline constexpr std::string_view NUM_ANIM_FILE = "res/animation/num_anim.plist";
+inline constexpr std::string_view NUM_ANIM_IMAGE = "res/animation/num_anim.pvr.ccz";
+inline constexpr std::string_view PLAYER_BULLET_FILE = "res/player/bullet.plist";
+inline constexpr std::string_view PLAYER_BULLET_IMAGE = "res/player/bullet.pvr.ccz";
+inline constexpr std::string_view PROPS_FILE = "res/prop/prop.plist";
+inline constexpr std::string_view PROPS_IMAGE = "res/prop/prop.pvr.ccz";
+inline constexpr std::string_view REWARD_FILE = "res/reward/reward.plist";
+inline constexpr std::string_view REWARD_IMAGE = "res/reward/reward.pvr.ccz";
+inline constexpr std::string_view TOUCH_EFFECT_FILE = "res/animation/TouchEffect.plist";
+inline constexpr std::string_view TOUCH_EFFECT_IMAGE = "res/animation/TouchEffect.png";
+inline constexpr std::string_view WARNING_FILE = "res/animation/warn.plist";
+inline constexpr std::string_view WARNING_IMAGE = "res/animation/warn.pvr.ccz";
+inline constexpr std::string_view WORLD_FILE = "res/world/world.plist";
+inline constexpr std::string_view WORLD_IMAGE = "res/world/world.pvr.ccz";
+inline constexpr std::string_view WORLD_STAR_FILE = "res/animation/world_star.plist";
+inline constexpr std::string_view WORLD_STAR_IMAGE = "res/animation/world_star.pvr.ccz";
+inline constexpr std::string_view ZHANSHI_FILE = "res/player/showzhanji.plist";
+inline constexpr std::string_view ZHANSHI_IMG = "res/player/showzhanji.png";
+inline constexpr std::string_view ZHUJIEMIAN_FILE = "res/cui/newui/zhujiemian.plist";
+inline constexpr std::string_view ZHUJIEMIAN_IMG = "res/cui/newui/zhujiemian.png";
+
+inline constexpr std::string_view INDEX_BG_IMAGE = "res/bg/bgUI.jpg";
+inline constexpr std::string_view SPLASH_IMAGE = "res/bg/splashBG.jpg";
+
+/// Every file above.
+inline constexpr std::array all{ANIMATION_BURN_FILE,
+                                ANIMATION_BURN_IMAGE,
+                                ANIMATION_HIT_FILE,
+                                ANIMATION_HIT_IMAGE,
+                                BB_ANIM_FILE,
+                                BB_ANIM_IMAGE,
+                                CON_EFFECT_FILE,
+                                CON_EFFECT_IMAGE,
+                                ENEMY_BULLET_FILE,
+                                ENEMY_BULLET_IMAGE,
+                                ENEMY_PLANE_FILE,
+                                ENEMY_PLANE_IMAGE,
+                                FIREBALL_FILE,
+                                FIREBALL_IMG,
+                                GAME_OVER_FILE,
+                                GAME_OVER_IMAGE,
+                                GIFT_ANIMATE_FILE,
+                                GIFT_ANIMATE_IMG,
+                                GIFT_SMALL_FILE,
+                                GIFT_SMALL_IMG,
+                                GUIDE_FILE,
+                                GUIDE_IMG,
+                                ITEM_ANIMATE_FILE,
+                                ITEM_ANIMATE_IMG,
+                                JET_FILE,
+                                JET_IMAGE,
+                                LOTTERY_FILE_1,
+                                LOTTERY_IMG_1,
+                                LOTTERY_FILE_2,
+                                LOTTERY_IMG_2,
+                                NUM_ANIM_FILE,
+                                NUM_ANIM_IMAGE,
+                                PLAYER_BULLET_FILE,
+                                PLAYER_BULLET_IMAGE,
+                                PROPS_FILE,
+                                PROPS_IMAGE,
+                                REWARD_FILE,
+                                REWARD_IMAGE,
+                                TOUCH_EFFECT_FILE,
+                                TOUCH_EFFECT_IMAGE,
+                                WARNING_FILE,
+                                WARNING_IMAGE,
+                                WORLD_FILE,
+                                WORLD_IMAGE,
+                                WORLD_STAR_FILE,
+                                WORLD_STAR_IMAGE,
+                                ZHANSHI_FILE,
+                                ZHANSHI_IMG,
+                                ZHUJIEMIAN_FILE,
+                                ZHUJIEMIAN_IMG,
+                                INDEX_BG_IMAGE,
+                                SPLASH_IMAGE};
+
+// Reserved names, which no screen loads.
+inline constexpr std::string_view BOSS_FILE = "res/boss/b1.plist";
+inline constexpr std::string_view BOSS_IMAGE = "res/boss/b1.pvr.ccz";
+inline constexpr std::string_view ITEM_ANIM_FILE = "res/animation/item_anim.plist";
+inline constexpr std::string_view ITEM_ANIM_IMAGE = "res/animation/item_anim.pvr.ccz";
+inline constexpr std::string_view PLANE_FILE = "res/plane.plist";
+inline constexpr std::string_view PLANE_IMAGE = "res/plane.pvr.ccz";
+inline constexpr std::string_view PLAYER_PLANE_FILE = "res/player/plane.plist";
+inline constexpr std::string_view PLAYER_PLANE_IMAGE = "res/player/plane.pvr.ccz";
+inline constexpr std::string_view UPDATE_FILE = "res/update/update_ui.plist";
+inline constexpr std::string_view UPDATE_IMAGE = "res/update/update_ui.pvr.ccz";
+
+} // namespace GAME_IMAGE
+
+} // namespace orbilune

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+namespace orbilune {
+
+inline constexpr bool DEBUG_FPS = false;
+
+/// How the design resolution meets a screen of another shape.
+enum class ResolutionPolicy {
+    fixedWidth, ///< The visible height follows the screen's shape.
+};
+
+inline constexpr int CONFIG_SCREEN_WIDTH = 640;
+inline constexpr int CONFIG_SCREEN_HEIGHT = 960;
+inline constexpr ResolutionPolicy CONFIG_SCREEN_AUTOSCALE = ResolutionPolicy::fixedWidth;
+
+/// The host's version code wherever there is no host to ask.
+inline constexpr int DEFAULT_VERSION_CODE = 8;
+
+// Placeholders that a publisher replaces. The host name and the number are reserved for fiction.
+inline constexpr std::string_view UPDATE_PACKAGE_URL =
+    "https://updates.orbilune.invalid/package.zip";
+inline constexpr std::string_view UPDATE_VERSION_URL = "https://updates.orbilune.invalid/version";
+inline constexpr std::string_view CUSTOMER_SERVICE_NUMBER = "555-0142";
+
+} // namespace orbilune
