@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core/Log.h"
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+/// Named flags and whole numbers that outlast the run, kept in a file as one flat JSON object.
+/// Changes reach the file at `flush`, and when the store is destroyed.
+class KeyValueStore {
+public:
+    /// Reads the file if there is one. A damaged one is kept aside, and what is sound in it is
+    /// used.
+    KeyValueStore(std::filesystem::path file, Log& log);
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+    ~KeyValueStore();
+
+    bool has(std::string_view key) const { return entries_.contains(key); }
+
+    /// `fallback` is the answer when the entry is absent or of the other type.
+    bool getBool(std::string_view key, bool fallback = false) const;
+    int getInt(std::string_view key, int fallback = 0) const;
+
+    void setBool(std::string_view key, bool value) { set(key, value); }
+    void setInt(std::string_view key, int value) { set(key, value); }
+
+    /// Writes the file if anything has changed. A failure is reported and leaves the old file
+    /// whole; the next flush tries again.
+    void flush();
+
+private:
+    using Value = std::variant<bool, int>;
+
+    template <class T>
+    T get(std::string_view key, T fallback) const;
+    void set(std::string_view key, Value value);
+    bool read();
+
+    std::filesystem::path file_;
+    Log& log_;
+    std::map<std::string, Value, std::less<>> entries_;
+    bool changed_ = false;
+    bool fileIsDamaged_ = false;
+};
+
+} // namespace engine

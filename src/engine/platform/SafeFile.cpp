@@ -1,0 +1,95 @@
+#include "engine/platform/SafeFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::error_code lastError()
+{
+    return {errno, std::generic_category()};
+}
+
+std::error_code writeAndSync(int file, std::string_view contents)
+{
+    while (!contents.empty()) {
+        const auto written = ::write(file, contents.data(), contents.size());
+        if (written >= 0)
+            contents.remove_prefix(static_cast<std::size_t>(written));
+        else if (errno != EINTR)
+            return lastError();
+    }
+    return ::fsync(file) == 0 ? std::error_code() : lastError();
+}
+
+std::error_code writeToDisk(const fs::path& path, std::string_view contents)
+{
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (file < 0)
+        return lastError();
+
+    const std::error_code error = writeAndSync(file, contents);
+    if (::close(file) != 0 && !error)
+        return lastError();
+    return error;
+}
+
+/// Makes a rename outlast a power cut. Not every file system can, and the rename stands anyway.
+void syncFolderOf(const fs::path& path)
+{
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    if (const int file = ::open(folder.c_str(), O_RDONLY | O_CLOEXEC); file >= 0) {
+        ::fsync(file);
+        ::close(file);
+    }
+}
+
+fs::path freeNameBeside(const fs::path& path)
+{
+    for (int number = 1;; ++number) {
+        if (fs::path name = fmt::format("{}.damaged-{}", path.string(), number); !isTaken(name))
+            return name;
+    }
+}
+
+} // namespace
+
+std::error_code replaceFile(const fs::path& path, std::string_view contents)
+{
+    const fs::path draft = path.string() + ".tmp";
+    std::error_code error = writeToDisk(draft, contents);
+    if (!error)
+        fs::rename(draft, path, error);
+
+    if (error)
+        ::unlink(draft.c_str());
+    else
+        syncFolderOf(path);
+    return error;
+}
+
+bool keepAside(const fs::path& path, std::string_view reason, Log& log)
+{
+    const fs::path aside = freeNameBeside(path);
+    std::error_code error;
+    fs::rename(path, aside, error);
+    if (error)
+        log.warning("{} {}, and cannot be kept aside: {}", path.string(), reason, error.message());
+    else
+        log.warning("{} {}; it is kept as {}", path.string(), reason, aside.filename().string());
+    return !error;
+}
+
+bool isTaken(const fs::path& path)
+{
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(path, ignored));
+}
+
+} // namespace engine
