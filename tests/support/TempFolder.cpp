@@ -29,11 +29,6 @@ void TempFolder::write(const fs::path& name, std::string_view contents) const
     std::ofstream(file, std::ios::binary) << contents;
 }
 
-fs::path programFolder()
-{
-    return fs::read_symlink("/proc/self/exe").parent_path();
-}
-
 fs::path sourceFolder()
 {
     return ORBILUNE_SOURCE_DIR;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/platform/Folders.h"
+
 #include <filesystem>
 #include <string_view>
 
@@ -23,7 +25,7 @@ private:
 };
 
 /// The folder of the running program, which holds the other programs and "res".
-std::filesystem::path programFolder();
+using engine::programFolder;
 
 /// The project's top folder.
 std::filesystem::path sourceFolder();

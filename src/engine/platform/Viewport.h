@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+
+namespace engine {
+
+/// The size of a window or a screen.
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const WindowSize&) const = default;
+};
+
+/// The part of a window that shows the game, in pixels from the bottom left.
+struct Viewport {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const Viewport&) const = default;
+};
+
+/// The design units that a window of this shape shows: 640 wide and 960 to 1400 high.
+Size visibleSizeFor(int width, int height);
+
+/// A 9:16 window that leaves room for its frame in the free part of a desktop.
+WindowSize windowSizeFor(WindowSize desktop);
+
+/// The largest rectangle of the shape of `visible` that fits in the middle of a window.
+Viewport fitViewport(Size visible, WindowSize window);
+
+} // namespace engine

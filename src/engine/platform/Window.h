@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/core/Input.h"
+#include "engine/platform/InputTranslator.h"
+#include "engine/platform/QuitSignals.h"
+#include "engine/platform/Viewport.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct SDL_Window;
+
+namespace engine {
+
+struct WindowOptions {
+    std::string title;
+    std::optional<WindowSize> size; ///< 9:16, fitted to the desktop, when there is none.
+    bool offscreen = false;         ///< Only to draw and read back; needs no display.
+};
+
+/// The game's window. Its OpenGL ES 2 context, which has an 8-bit stencil, is current for as long
+/// as it lives.
+class Window {
+public:
+    /// Throws SetupError when there is no display or no OpenGL ES 2.
+    explicit Window(const WindowOptions& options);
+
+    /// In design units. It is fixed at the start: resizing the window only scales the picture.
+    Size visibleSize() const { return visibleSize_; }
+
+    /// The whole window, in pixels.
+    WindowSize drawableSize() const;
+
+    /// Where to draw. What is left of the window is bars.
+    Viewport viewport() const { return fitViewport(visibleSize_, drawableSize()); }
+
+    /// Shows what was drawn, at the display's next refresh where the driver can wait for it.
+    void swap();
+
+    /// All that has happened since the last call, oldest first.
+    std::vector<InputEvent> pollEvents();
+
+private:
+    struct VideoSystem {
+        explicit VideoSystem(bool offscreen);
+        VideoSystem(const VideoSystem&) = delete;
+        VideoSystem& operator=(const VideoSystem&) = delete;
+        ~VideoSystem();
+    };
+
+    VideoSystem video_;
+    WindowSize firstSize_;
+    Size visibleSize_;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+    std::unique_ptr<void, void (*)(void*)> context_;
+    InputTranslator input_;
+    std::optional<QuitSignals> signals_;
+};
+
+} // namespace engine
