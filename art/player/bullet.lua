@@ -2,7 +2,7 @@
 -- Sizes are in units at scale 1. A texture with a count of frames needs that `quantity` in its gun.
 --
 --  texture            size            frames  look, and the gun that it was drawn for
---  jt1 .. jt5         32..120 x 72..110  -    a whole salvo of 1 to 5 cyan darts in one picture; body 1
+--  jt1 .. jt5         32..120 x 72..110  -    a whole salvo of 2 to 5 cyan darts in one picture; body 1
 --  bolt1 .. bolt5     20..52 x 68..110   -    one cyan dart, heavier at each level; body model 1
 --  needle1 .. needle5 16..44 x 88..120   -    azure needles for tight, fast streams; body model 2
 --  wave1 .. wave5     52..132 x 36..88   -    violet crescents, wide and slow; body model 3
@@ -18,7 +18,7 @@
 
 local art, svg = require "art", require "svg"
 
-local cyan, azure, violet, mint, ice = "#27d3ff", "#3f8cff", "#9a72ff", "#2ff0b4", "#9fdcff"
+local cyan, azure, violet, mint, ice = "#27d3ff", "#3f8cff", "#9a72ff", "#2ff0b4", "#6cc8ff"
 
 local sheet = art.sheet("player/bullet", "pvr.ccz", { defs = art.defs("player/shots.svg"), density = 1.5 })
 
@@ -31,7 +31,7 @@ end
 --- Two of a shape, one each side of the line of flight.
 local function pair(shape, color, how) return svg.mirrored(shot(shape, color, how)) end
 
-local function glowing(...) return svg.place({ filter = "bloom", opacity = 0.88 }, ...) end
+local function glowing(...) return svg.place({ filter = "bloom" }, ...) end
 
 local function still(name, width, height, ...) sheet:frame(name .. ".png", width, height, glowing(...)) end
 
