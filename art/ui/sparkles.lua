@@ -13,7 +13,7 @@ local sheet = art.sheet("animation/ui_animate", "pvr.ccz", { defs = defs })
 sheet:frame("gift_light.png", 280, 280, svg.join(
     svg.tag("circle", { r = 105, fill = "url(#fire)", opacity = 0.45 }),
     svg.place({ filter = "bloom" }, svg.times(16, function(i)
-        local ray = i % 2 == 0 and "M0 0L-15-138H15z" or "M0 0L-5-112H5z"
+        local ray = i % 2 == 0 and "M0 0L-15-140H15z" or "M0 0L-6-60 0-125 6-60z"
         return svg.place({ rotate = 22.5 * i }, plate.fill(ray, "url(#ray)"))
     end)),
     svg.tag("circle", { r = 70, fill = "url(#whiteGlow)" })
