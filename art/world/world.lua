@@ -7,8 +7,16 @@ local disc, ring, around = space.disc, space.ring, space.around
 
 local defs = art.defs("ui/kit.svg", "ui/icons.svg", "world/sky.svg", "world/nodes.svg")
 
--- The background tiles upwards: its clouds are stitched, and the chart's cells divide its height.
-local width, height, cell = 640, 1140, 95
+-- The background tiles upwards: the chart's cells divide its height, and the clouds that run off
+-- its top are laid over its bottom, fading in.
+local width, height, cell, overlap = 640, 1140, 95, 300
+local clouds = svg.join(
+    fill(svg.chamfer(width, height + 2 * overlap, 0), "#070c2c"),
+    space.texture("blueClouds", width, height + 2 * overlap, 0.8),
+    space.texture("violetClouds", width, height + 2 * overlap, 0.75),
+    space.texture("darkDust", width, height + 2 * overlap, 0.8))
+local seam = svg.tag("mask", { id = "seam" },
+    svg.tag("rect", { x = -width / 2, y = height / 2 - overlap, width = width, height = overlap, fill = "url(#fadeIn)" }))
 local chart = svg.times(height // cell, function(row)
     local y = (row - 0.5) * cell - height / 2
     return line(("M-320 %gh640"):format(y), "#4f9aff", 1, 0.05) .. svg.times(7, function(column)
@@ -18,10 +26,8 @@ local chart = svg.times(height // cell, function(row)
     end)
 end)
 art.image("bg/worldMap.jpg", width, height, svg.join(
-    fill(svg.chamfer(width, height, 0), "#070c2c"),
-    space.texture("blueClouds", width, height, 0.7),
-    space.texture("violetClouds", width, height, 0.75),
-    space.texture("darkDust", width, height, 0.8),
+    clouds,
+    seam, svg.tag("g", { mask = "url(#seam)" }, svg.place({ y = height }, clouds)),
     chart,
     space.stars(520, width, height - 4),
     svg.times(12, function()
@@ -95,13 +101,14 @@ sheet:frame("loadGray.png", 18, 22, svg.place({ scale = 0.8 }, fill(dot, "#c4cfe
 
 -- The sky's bodies, kept duller than the nodes that pass over them.
 local function body(name, frameWidth, frameHeight, scale, drawing, density)
-    sheet:frame(name, frameWidth, frameHeight, svg.place({ scale = scale }, drawing), { density = density or 1 })
+    sheet:frame(name, frameWidth, frameHeight,
+        svg.place({ filter = "distant" }, svg.place({ scale = scale }, drawing)), { density = density or 1 })
 end
 
 body("earth.png", 400, 400, 1.72, svg.use "homeWorld")
 body("proStar.png", 440, 240, 1.15, svg.use "ringedGiant")
 body("xingyun.png", 560, 460, 1, svg.join(
-    svg.use "nebula", svg.place({ rotate = -24, scaleY = 0.65 }, disc(105, "url(#core)", 0.55)), space.stars(50, 300, 180)
+    svg.use "nebula", svg.place({ rotate = -24, scaleY = 0.65 }, disc(90, "url(#whiteGlow)", 0.7)), space.stars(50, 300, 180)
 ), 0.75)
 body("bigStone.png", 200, 160, 0.78, svg.join(
     svg.use "rock",
