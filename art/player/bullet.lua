@@ -122,7 +122,7 @@ for level, size in ipairs { 44, 60, 84 } do
     local color, scale = ({ mint, cyan, violet })[level], size / 62
     animated("blade" .. level, 4, size, size, function(t)
         return glowing(svg.tag("circle", { r = 22 * scale, fill = color, opacity = 0.12 }),
-            wheel("vane", color, level + 2, -t, scale),
+            wheel("vane", color, 2 * level + 1, -t, scale),
             svg.tag("circle", { r = 5 * scale, fill = "none", stroke = "#fff", stroke_width = 1.5 }))
     end)
 end

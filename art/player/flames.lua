@@ -60,9 +60,10 @@ local jets = {
     end,
 }
 
+-- A long spike of flame, then the wide flare and ring in which it ends.
 local flashes = {
-    "M0-34 4-12 15-20 8-5 17-1 5 3 0 8-5 3-17-1-8-5-15-20-4-12z",
-    "M0-22 4-9 10-12 7-3 21-6 6 4 0 7-6 4-21-6-7-3-10-12-4-9z",
+    "M0-35C2-22 8-12 7-4L15 0 5 2 0 6-5 2-15 0-7-4C-8-12-2-22 0-35z",
+    "M0-20Q2-4 23-2Q3 0 0 8Q-3 0-23-2Q-2-4 0-20zM-11-19a11 3.5 0 1 0 22 0a11 2 0 1 1-22 0z",
 }
 
 local nozzle = -24 -- how far above a jet's place the mouth of its nozzle lies, less a little overlap
