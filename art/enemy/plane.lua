@@ -7,7 +7,7 @@
 
 local art, svg, ease = require "art", require "svg", require "ease"
 
-local sharpness = 1.5 -- Pixels to a unit on the screen, at a craft's own scale.
+local sharpness = 1.4 -- Pixels to a unit on the screen, at a craft's own scale.
 
 local sheet = art.sheet("enemy/plane", "pvr.ccz", {
     defs = art.defs("enemy/parts.svg", "enemy/raiders.svg", "enemy/hive.svg", "enemy/wardens.svg",
@@ -29,8 +29,8 @@ end
 local function family(light)
     return function(name, drawing, scale, width, height, options)
         local function add(frame, flip)
-            sheet:frame(frame .. ".png", width / scale, height / scale,
-                svg.place({ scaleX = 1 / scale, scaleY = flip / scale, color = light, filter = "backlight" }, drawing),
+            local how = { scaleX = 1 / scale, scaleY = flip / scale, color = light, filter = "backlight" }
+            sheet:frame(frame .. ".png", width / scale, height / scale, svg.place(how, drawing),
                 { density = sharpness * scale })
         end
         add(name, 1)
@@ -38,8 +38,8 @@ local function family(light)
     end
 end
 
-local raider, hive, warden = family "#ffc23c", family "#c8ff4a", family "#f08cff"
-local siege, spoil = family "#ffd75a", family "#5fe4ff"
+local raider, hive, warden = family "#ffab24", family "#a4f52a", family "#e264ff"
+local siege, spoil = family "#ffc434", family "#5fe4ff"
 local twin = { twin = true }
 
 -- Jets and muzzles are given as a row wants them, y upwards: jets in the frame's units, muzzles in
