@@ -16,11 +16,18 @@ local sheet = art.sheet("cui/newui/kaishiloading", "png", { density = 1.5 })
 sheet:frame("ksPic1.png", 156, 48, words("Loading", 32, 12))
 sheet:frame("ksPic4.png", 14, 14,
     svg.tag("circle", { r = 7, fill = "url(#halo)" }) .. svg.tag("circle", { r = 3.4, fill = "#bff4ff" }))
-sheet:frame("ksPic3.png", 76, 106, paint.down(76, 106, {
+
+local bar = paint.down(76, 106, {
     { 0, "#35d0ff", 0 }, { 0.13, "#35d0ff", 0.25 }, { 0.14, "#9beaff" }, { 0.16, "#35d0ff" }, { 0.17, "#14336b", 0.9 },
     { 0.5, "#0a1a44", 0.9 }, { 0.83, "#070f2c", 0.9 }, { 0.84, "#35d0ff" }, { 0.86, "#35d0ff" }, { 0.87, "#35d0ff", 0.25 },
     { 1, "#35d0ff", 0 },
-}), { slice = { 10, 0, 10, 0 } })
+})
+local barCaps = { slice = { 10, 0, 10, 0 } }
+sheet:frame("ksPic3.png", 76, 106, bar, barCaps)
+
+local update = art.sheet("update/update_ui", "pvr.ccz")
+update:frame("update_bar.png", 76, 106, bar, barCaps)
+update:frame("update_word.png", 176, 48, words("Updating", 32, 12))
 
 local function fading(height, color, opacity)
     return paint.across(460, height, { { 0, color, 0 }, { 0.25, color, opacity }, { 0.75, color, opacity }, { 1, color, 0 } })
