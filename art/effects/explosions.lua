@@ -9,7 +9,7 @@ local function explosion(stem, pattern, count, size, density)
     end)
 end
 
-explosion("animation/enemy_burn", "enemy_burn (%d).png", 16, 96, 2.5)
+explosion("animation/enemy_burn", "enemy_burn (%d).png", 16, 124, 2.1)
 explosion("animation/burn", "burn_small_%d.png", 6, 48, 1)
 
 -- Bearings and lengths of a hit's splinters: uneven, so that many hits do not make a pattern.

@@ -19,18 +19,18 @@ end
 
 belt:back(
     scene.seamless(function(width, height)
-        return paint.box(width, height, "#0b0810") .. sky.nebula(width, height, 31, "#26160f", "#4a2e16", "#7c5628")
+        return paint.box(width, height, "#0b0810") .. sky.nebula(width, height, 31, "#26160f", "#402814", "#624420")
     end),
     sky.stars(scene.width, scene.height, 380, 0.5),
     svg.place({ opacity = 0.7 }, stream(420, 210, 1, 4, "#6c5238")),
-    scene.hazed(dust, 0.42, sky.stony(16, stream(70, 300, 5, 22, "#8c6c4c"))))
+    scene.hazed(dust, 0.55, sky.stony(14, stream(110, 300, 4, 17, "#8c6c4c"))))
 
 local function boulders(color, places)
     return svg.times(#places, function(i) return sky.rock(places[i][1], places[i][2], places[i][3], color) end)
 end
 
 -- Lit rocks stay clear of the tile's ends, where their lighting would show a seam.
-belt:sprite("mg_1.png", scene.width, scene.height, 1, scene.hazed(dust, 0.3, sky.stony(60, boulders("#80664e", {
+belt:sprite("mg_1.png", scene.width, scene.height, 1, scene.hazed(dust, 0.48, sky.stony(60, boulders("#80664e", {
     { -300, -440, 105 }, { -205, -345, 34 }, { 305, -230, 90 }, { 262, -120, 38 }, { -318, 20, 62 },
     { 290, 240, 135 }, { 195, 385, 30 }, { -282, 395, 84 }, { -310, 500, 42 }, { 318, 500, 50 },
 }))))

@@ -35,7 +35,7 @@ end
 
 wrecks:back(
     scene.seamless(function(width, height)
-        return paint.box(width, height, "#030d12") .. sky.nebula(width, height, 52, "#062624", "#0c463c", "#287a5c")
+        return paint.box(width, height, "#030d12") .. sky.nebula(width, height, 52, "#062624", "#0a3c34", "#1e624c")
     end),
     sky.stars(scene.width, scene.height, 480, 0.55),
     scene.hazed(gas, 0.62,
@@ -43,15 +43,15 @@ wrecks:back(
         svg.place({ x = 215, y = 270, rotate = 200, scaleX = 0.5, scaleY = 0.36 }, works.wheel(200, hull)),
         scrap(170, scene.width, scene.height - 20, 7)))
 
-wrecks:sprite("mg_1.png", 620, 620, 1, scene.hazed(gas, 0.42,
+wrecks:sprite("mg_1.png", 620, 620, 1, scene.hazed(gas, 0.3,
     svg.place({ rotate = 20 }, svg.place({ x = 95, y = -105, rotate = -135 }, works.solarWing(5, 14, "#1c5060", 0.45)),
         works.wheel(240, hull)),
     svg.place({ x = 215, y = -110 }, scrap(50, 150, 240, 16))))
 
-wrecks:sprite("mg_2.png", 480, 760, 1, scene.hazed(gas, 0.42,
+wrecks:sprite("mg_2.png", 480, 760, 1, scene.hazed(gas, 0.3,
     svg.place({ rotate = -22 }, hulk(), svg.place({ y = 230 }, scrap(50, 220, 160, 14)))))
 
-wrecks:sprite("fg_1.png", 300, 720, 0.5, paint.blurred(1.5, scene.hazed("#020c0e", 0.6,
+wrecks:sprite("fg_1.png", 300, 720, 0.5, paint.blurred(1.5, scene.hazed("#020c0e", 0.72,
     svg.place({ rotate = 16 }, works.truss(56, 672, hull.color), works.pipe(12, 600, hull.color, 120)))))
 
 wrecks:sprite("fg_2.png", 400, 780, 0.4, scene.wisp(400, 780, "#3c9478", 7))

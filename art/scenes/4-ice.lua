@@ -27,10 +27,10 @@ end
 --- The outlines of pack ice that tiles. The floes shrink and part along a winding lead of open water.
 local function floes()
     local seeds = {}
-    while #seeds < 260 do
+    while #seeds < 200 do
         local x, y = between(-400, 400), between(-0.5, 0.5) * scene.height
         local broken = math.exp(-((x - 130 * math.sin(2 * math.pi * y / scene.height)) / 110) ^ 2)
-        if math.random() < 0.1 + broken then table.insert(seeds, { x, y, gap = 0.8 + 8 * broken * math.random() }) end
+        if math.random() < 0.1 + broken then table.insert(seeds, { x, y, gap = 1.2 + broken * between(2, 17) }) end
     end
     local outlines = {}
     for _, own in ipairs(seeds) do
@@ -46,7 +46,7 @@ local function floes()
 end
 
 local outlines = floes()
-local tones = { "#1e405c", "#224864", "#1a3852", "#26506c" }
+local tones = { "#1c3854", "#22425e", "#18304a", "#284a66" }
 local function pack(attributes)
     return svg.times(#outlines, function(i)
         attributes.d = outlines[i]
@@ -55,43 +55,44 @@ local function pack(attributes)
 end
 local tops = svg.times(#outlines, function(i) return svg.tag("path", { d = outlines[i], fill = tones[i % #tones + 1] }) end)
 local sea = scene.wrapped(
-    pack { fill = "none", stroke = "#0c4058", stroke_width = 9, stroke_opacity = 0.35, stroke_linejoin = "round" },
+    pack { fill = "none", stroke = "#0a3850", stroke_width = 12, stroke_opacity = 0.22, stroke_linejoin = "round" },
     svg.place({ x = 2, y = 4 }, pack { fill = "#0b2238" }),
-    svg.place({ x = -0.8, y = -1 }, pack { fill = "#447490" }),
+    svg.place({ x = -0.8, y = -1 }, pack { fill = "#5c8cac" }),
     tops)
 
 ice:back(scene.seamless(function(width, height)
     return svg.join(
-        paint.relief({ size = 70, depth = 7, seed = 2 }, paint.box(width, height, "#04101e"), sea),
+        paint.relief({ size = 90, depth = 5, seed = 2 }, paint.box(width, height, "#010610"),
+            paint.warped({ size = 40, reach = 9, octaves = 3 }, sea)),
         paint.noise(width, height, { size = 190, stretch = 0.6, seed = 9, from = 0.35, to = 0.8,
-            ramp = { "#040c1c90", "#0c244030", "#5080a050" } }),
+            ramp = { "#030916a0", "#06122858", "#40688c20" } }),
         paint.noise(width, height, { size = 420, veined = true, octaves = 2, seed = 5, from = 0.02, to = 0.22,
-            ramp = { "#30b0a028", "#3070b010", "#3070b000" } }))
+            ramp = { "#30b0a01c", "#3070b010", "#3070b000" } }))
 end))
 
 --- A berg seen from above: rings of facets that rise to a peak, each as bright as it faces the light.
 local function berg(x, y, radius)
-    local foot, shoulder = sky.lump(radius, 14, 0.3), {}
+    local foot, shoulder = sky.lump(radius, 17, 0.4), {}
     for i, point in ipairs(foot) do
         local inwards = between(0.4, 0.75)
         shoulder[i] = { point[1] * inwards - radius * 0.06, point[2] * inwards - radius * 0.1 }
     end
     local function facet(facing, ...)
-        local light = 0.5 + 0.38 * facing + between(-0.12, 0.12)
-        local color = ("rgb(%d,%d,%d)"):format(14 + 84 * light // 1, 40 + 104 * light // 1, 72 + 104 * light // 1)
-        return svg.tag("path", { d = paint.line { ... } .. "z", fill = color, stroke = "#8cc0dc", stroke_opacity = 0.2, stroke_width = 0.8 })
+        local light = math.max(0, 0.42 + 0.42 * facing + between(-0.16, 0.16))
+        local color = ("rgb(%d,%d,%d)"):format(8 + 104 * light // 1, 26 + 134 * light // 1, 62 + 136 * light // 1)
+        return svg.tag("path", { d = paint.line { ... } .. "z", fill = color, stroke = color })
     end
     local facets = svg.times(#foot, function(i)
         local j, facing = i % #foot + 1, math.cos(2 * math.pi * (i + 0.5) / #foot - 1.25 * math.pi)
         return facet(facing - 0.2, foot[i], foot[j], shoulder[i]) .. facet(facing, foot[j], shoulder[j], shoulder[i])
             .. facet(0.7 * facing + 0.25, shoulder[i], shoulder[j], { -0.1 * radius, -0.16 * radius })
     end)
-    local shadow = svg.tag("path", { d = paint.line(foot) .. "z", fill = "#01060e", fill_opacity = 0.6 })
+    local shadow = svg.tag("path", { d = paint.line(foot) .. "z", fill = "#01060e", fill_opacity = 0.8 })
     return svg.place({ x = x, y = y },
         svg.place({ x = 0.16 * radius, y = 0.26 * radius }, paint.blurred(radius / 16, shadow)),
-        scene.hazed(night, 0.3, paint.relief({ size = 40, depth = 3 }, facets)))
+        scene.hazed(night, 0.2, paint.relief({ size = 46, depth = 3.5 }, paint.warped({ size = 34, reach = 11, octaves = 3 }, facets))))
 end
 
-ice:sprite("mg_1.png", 520, 560, 1, berg(90, 130, 105), berg(-30, -50, 200), scene.wisp(520, 560, "#5c88a8", 2))
+ice:sprite("mg_1.png", 520, 560, 1, berg(-30, -50, 190), berg(110, 120, 90))
 ice:sprite("mg_2.png", 440, 760, 1,
-    berg(40, -210, 125), berg(-50, -50, 150), berg(30, 150, 140), scene.wisp(440, 760, "#5c88a8", 5))
+    berg(40, -210, 125), berg(-50, -50, 150), berg(30, 150, 140))

@@ -12,19 +12,19 @@ local function giant(radius)
     local side = 2 * radius
     local loops = svg.times(9, function(i)
         local span, rise = between(18, 48), between(50, 130)
-        return svg.place({ rotate = 172 + 19 * i + between(-6, 6) }, svg.times(7, function()
-            local wide, high = span * between(0.7, 1.1), rise * between(0.7, 1.1)
+        return svg.place({ rotate = 172 + 19 * i + between(-6, 6) }, svg.times(12, function()
+            local wide, high = span * between(0.4, 1.2), rise * between(0.4, 1.15)
             return svg.tag("path", {
                 d = ("M%g %gc%g %g %g %g %g 0"):format(-wide, 10 - radius, -wide, -high, 3 * wide, -high, 2 * wide),
-                fill = "none", stroke = "#a03c14", stroke_width = between(1, 5), stroke_opacity = 0.3,
+                fill = "none", stroke = "#a03c14", stroke_width = between(1, 7), stroke_opacity = 0.2,
             })
         end))
     end)
     return svg.join(
         paint.disc(radius * 1.6, { { 0.6, "#a8380e", 0.75 }, { 0.67, "#7c200c", 0.45 }, { 0.8, "#58120c", 0.18 }, { 1, "#58120c", 0 } }),
-        paint.warped({ size = 36, reach = 22, octaves = 3 }, loops),
+        paint.blurred(1.5, paint.warped({ size = 44, reach = 14, octaves = 4 }, loops)),
         paint.clipped(svg.tag("circle", { r = radius }),
-            paint.noise(side, side, { size = 30, veined = true, octaves = 3, from = 0.03, to = 0.5,
+            paint.noise(side, side, { size = 20, veined = true, octaves = 3, from = 0.03, to = 0.5,
                 ramp = { "#380a08ff", "#60180aff", "#84300eff" } }),
             paint.noise(side, side, { size = 130, seed = 12, from = 0.3, to = 0.76,
                 ramp = { "#a8501480", "#701c0a00", "#30080840", "#140406f0" } }),
@@ -36,12 +36,12 @@ sun:back(
         return paint.box(width, height, "#0c0409") .. sky.nebula(width, height, 71, "#22080e", "#421016", "#70281c")
     end),
     sky.stars(scene.width, scene.height, 340, 0.45),
-    svg.place({ x = 365, opacity = 0.95 }, giant(340)))
+    svg.place({ x = 385 }, scene.hazed(smoke, 0.3, giant(340))))
 
 --- Black crust with fire in its cracks.
 local function crust(side, seed)
     return paint.relief({ size = 50, depth = 9, seed = seed }, paint.box(side, side, "#54403f"))
-        .. paint.noise(side, side, { size = 110, veined = true, octaves = 4, seed = seed, from = 0.04, to = 0.16,
+        .. paint.noise(side, side, { size = 90, veined = true, octaves = 3, seed = seed, from = 0.02, to = 0.15,
             ramp = { "#c86420ff", "#8c240cc0", "#40080800" } })
 end
 
@@ -51,7 +51,7 @@ sun:sprite("mg_1.png", 440, 440, 1, scene.hazed(smoke, 0.2,
 local bitten = svg.tag("path", { d = "M-200-200H200V-20L120 8 96-22 52 30 20 18 4 74-34 88-26 132-70 200H-200z" })
 local rubble = svg.times(26, function(i)
     local out = i / 26
-    return sky.rock(50 + 120 * out + between(-60, 60), 75 + 190 * out + between(-45, 45), 4 + between(8, 34) * (1 - out), "#644440")
+    return sky.rock(50 + 120 * out + between(-85, 85), 75 + 190 * out + between(-45, 45), 4 + between(8, 34) * (1 - out), "#644440")
 end)
 sun:sprite("mg_2.png", 500, 660, 1, scene.hazed(smoke, 0.2, svg.place({ scaleX = -1, y = -30 },
     paint.glow(30, 50, 170, "#b8440f", 0.8),

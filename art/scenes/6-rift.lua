@@ -1,10 +1,10 @@
 -- The crystal rift: a slow drift along a violet tear in space, between banks of amethyst.
 
-local svg, scene = require "svg", require "scenes.lib.scene"
+local art, svg, scene = require "art", require "svg", require "scenes.lib.scene"
 local paint, sky = require "scenes.lib.paint", require "scenes.lib.sky"
 local between = paint.between
 
-local rift = scene.new(6, require("art").defs("scenes/crystal.svg"))
+local rift = scene.new(6, art.defs("scenes/crystal.svg"))
 local mist = "#140a2e"
 
 --- A jagged strand that runs down the tile and ends where it began.
@@ -48,8 +48,8 @@ rift:back(
     end),
     sky.stars(scene.width, scene.height, 480, 0.55),
     strands(3, 16, 6, "#6c58d8", 0.1), strands(6, 44, 1, "#8c7cf0", 0.26),
-    scene.hazed(mist, 0.66, scene.wrapped(bank(-1, 11, 325, 120, 210), bank(1, 11, 325, 120, 210))))
+    scene.hazed(mist, 0.72, scene.wrapped(bank(-1, 11, 325, 120, 210), bank(1, 11, 325, 120, 210))))
 
-rift:tile("mg_1.png", 1, scene.hazed(mist, 0.3, bank(-1, 4, 345, 130, 210), bank(1, 4, 345, 130, 210)))
+rift:tile("mg_1.png", 1, scene.hazed(mist, 0.42, bank(-1, 4, 345, 130, 210), bank(1, 4, 345, 130, 210)))
 
 rift:tile("fg_1.png", 0.5, paint.blurred(2, scene.hazed("#070314", 0.62, cluster(420, 0, -70, 250))))

@@ -24,24 +24,24 @@ end
 
 --- The ball cools from its heart outwards, so that it tears into separate rags of flame.
 local function fire(t)
-    local heat, torn = 1 - within(t, 0.08, 0.95), within(t, 0.1, 0.9)
+    local heat, torn = 1 - within(t, 0.08, 0.82), within(t, 0.1, 0.7)
     return svg.place({ scale = mix(0.42, 1, ease.out(within(t, 0, 0.55))) + 0.1 * t }, paint.burning({
         size = 42, veined = true, octaves = 4, seed = 6, bite = mix(0.42, 0.85, torn), from = 0.1, to = 0.78,
         ramp = { "#50080800", "#8c1410d0", "#e03c10ff", "#ff7c14ff", "#ffb830ff", "#ffe888ff", "#ffffffff" },
     },
         puff(0, 66, heat ^ 2.5),
-        lobes(function(lobe) return puff(lobe.reach * mix(42, 64, torn), lobe.size * 46, 0.85 * heat ^ 0.7) end),
+        lobes(function(lobe) return puff(lobe.reach * mix(42, 72, torn), lobe.size * 46, 0.88 * heat) end),
         tongues(function(tongue)
             return svg.place({ scaleY = 0.35 }, puff(tongue.reach * 66, 38, 0.7 * heat ^ 2))
         end)))
 end
 
 local function smoke(t)
-    local thickness = within(t, 0.05, 0.3) * (1 - 0.6 * within(t, 0.5, 1))
-    return svg.place({ scale = mix(0.6, 1.08, ease.out(t)), rotate = 10 * t, opacity = 1 - within(t, 0.45, 1.02) }, paint.burning({
+    local thickness = within(t, 0.05, 0.3) * (1 - 0.45 * within(t, 0.5, 1))
+    return svg.place({ scale = mix(0.6, 1.08, ease.out(t)), rotate = 10 * t, opacity = 1 - within(t, 0.5, 1.05) }, paint.burning({
         size = 50, veined = true, octaves = 3, seed = 2, bite = 0.75, from = 0.08, to = 0.6,
-        ramp = { "#18121c00", "#241a24b0", "#463438d8", "#705450e0" },
-    }, lobes(function(lobe) return puff(lobe.reach * mix(44, 62, t), 26 + lobe.size * 22, 0.9 * thickness) end)))
+        ramp = { "#18121c00", "#30242ca0", "#5c4848c8", "#907068d0" },
+    }, lobes(function(lobe) return puff(lobe.reach * mix(48, 72, t), 26 + lobe.size * 22, 0.9 * thickness) end)))
 end
 
 local function flash(t)

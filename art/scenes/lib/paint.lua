@@ -41,7 +41,8 @@ end
 --- A soft light that dies away towards `radius`.
 function paint.glow(x, y, radius, color, opacity)
     return svg.place({ x = x, y = y }, paint.disc(radius, {
-        { 0, color, opacity }, { 0.25, color, opacity * 0.55 }, { 0.6, color, opacity * 0.15 }, { 1, color, 0 },
+        { 0, color, opacity }, { 0.25, color, opacity * 0.55 }, { 0.5, color, opacity * 0.22 },
+        { 0.75, color, opacity * 0.05 }, { 1, color, 0 },
     }))
 end
 

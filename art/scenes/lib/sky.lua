@@ -36,9 +36,10 @@ end
 
 --- A four-pointed glint.
 function sky.glint(x, y, size, color, opacity)
-    return svg.place({ x = x, y = y, scale = size, opacity = opacity },
+    local gradient, url = paint.gradient("radialGradient", {}, { { 0.15, "#fff" }, { 1, color, 0.35 } })
+    return svg.place({ x = x, y = y, scale = size, opacity = opacity }, gradient,
         paint.glow(0, 0, 0.7, color, 0.8),
-        svg.tag("path", { d = "M0-1L.05-.05 1 0 .05 .05 0 1-.05 .05-1 0-.05-.05z", fill = "#fff" }))
+        svg.tag("path", { d = "M0-1L.05-.05 1 0 .05 .05 0 1-.05 .05-1 0-.05-.05z", fill = url }))
 end
 
 --- A far spiral galaxy, seen at a slant.
@@ -101,7 +102,7 @@ function sky.moon(radius, color, air)
     local side = 2 * radius
     return sky.globe(radius, air,
         paint.relief({ size = radius / 5, depth = 1 + radius / 70, seed = 8 }, paint.box(side, side, color)),
-        paint.noise(side, side, { size = radius * 0.7, seed = 5, from = 0.45, to = 0.62, ramp = { "#0a123400", "#0a123470" } }),
+        paint.noise(side, side, { size = radius * 0.7, seed = 5, from = 0.45, to = 0.62, ramp = { "#10246c00", "#10246c70" } }),
         sky.craters(radius, math.floor(radius * 0.7)))
 end
 
