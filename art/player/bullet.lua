@@ -1,4 +1,5 @@
 -- The fighter's shots. All fly upwards, and are cool in colour so that the enemy's hot ones stand out.
+-- A shot hits with its centre only, so the wide ones suit guns that fire several abreast.
 -- Sizes are in units at scale 1. A texture with a count of frames needs that `quantity` in its gun.
 --
 --  texture            size            frames  look, and the gun that it was drawn for

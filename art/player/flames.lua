@@ -2,6 +2,7 @@
 -- and the core that marks its hit box.
 
 local art, svg = require "art", require "svg"
+local stop = require("player.lib.paint").stop
 
 local qualities = {
     { name = "green", bright = "#7dffb0", deep = "#0fc85a" },
@@ -10,10 +11,6 @@ local qualities = {
     { name = "orange", bright = "#ffcf8a", deep = "#ff6a14" },
     { name = "yellow", bright = "#fff6a0", deep = "#ffc21e" },
 }
-
-local function stop(offset, color, opacity)
-    return svg.tag("stop", { offset = offset, stop_color = color, stop_opacity = opacity })
-end
 
 local function paints(hue)
     return svg.join(

@@ -6,6 +6,7 @@
 --  l5 cyan, l7 violet, l9 mint    64 wide   the same rays, grown
 
 local art, svg = require "art", require "svg"
+local stop = require("player.lib.paint").stop
 
 local height, frameCount = 1200, 4
 local period = 200 -- every pattern climbs by this much in one turn of the frames
@@ -15,10 +16,6 @@ local hues = {
     { deep = "#4a22f0", bright = "#b08cff" },
     { deep = "#038f9c", bright = "#4dffc0" },
 }
-
-local function stop(offset, color, opacity)
-    return svg.tag("stop", { offset = offset, stop_color = color, stop_opacity = opacity })
-end
 
 local function paints(hue)
     return svg.join(

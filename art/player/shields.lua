@@ -2,14 +2,13 @@
 -- craft and the shots about it stay in sight.
 
 local art, svg, ease = require "art", require "svg", require "ease"
+local stop = require("player.lib.paint").stop
 
 local size, radius = 108, 46
 
 local function paints(color)
-    local function stop(offset, opacity)
-        return svg.tag("stop", { offset = offset, stop_color = color, stop_opacity = opacity })
-    end
-    return svg.tag("radialGradient", { id = "skin" }, stop(0.45, 0.02), stop(0.72, 0.16), stop(0.85, 0.6), stop(0.89, 0.25), stop(1, 0))
+    return svg.tag("radialGradient", { id = "skin" }, stop(0.45, color, 0.02), stop(0.72, color, 0.16),
+            stop(0.85, color, 0.6), stop(0.89, color, 0.25), stop(1, color, 0))
         .. svg.tag("clipPath", { id = "inside" }, svg.tag("circle", { r = radius }))
 end
 
@@ -41,7 +40,7 @@ end
 --- Two rings of plates that turn against each other.
 local function bulwark(t, color)
     return svg.times(6, function(i)
-        return svg.place({ rotate = 60 * (i + t) }, line(arc(42, 42), color, 4.5, 0.55), line(arc(43.5, 42), "#fff", 0.8, 0.9),
+        return svg.place({ rotate = 60 * (i + t) }, line(arc(42, 42), color, 3.5, 0.45), line(arc(43.5, 42), "#fff", 0.8, 0.9),
             svg.place({ rotate = 51 }, svg.tag("path", { d = "M0-52 2.4-46 0-39-2.4-46z", fill = "#ffe9a6" })))
             .. svg.place({ rotate = -60 * (i + t) }, line(arc(36, 30), "#bfdcff", 1, 0.6))
     end)
