@@ -70,7 +70,7 @@ TEST_F(Store, EachDamagedFileIsKeptAsideAndWhatIsSoundInItIsUsed)
 
     EXPECT_EQ(log.warnings.size(), std::size(cases));
     for (int number = 1; const auto& [text, coins] : cases)
-        EXPECT_EQ(readFile(file.string() + ".damaged-" + std::to_string(number++)), text);
+        EXPECT_EQ(readFile(file.string() + ".kept-" + std::to_string(number++)), text);
 }
 
 TEST(Updates, OnlyANumberAboveTheVersionCodeIsNewer)

@@ -53,7 +53,7 @@ void syncFolderOf(const fs::path& path)
 fs::path freeNameBeside(const fs::path& path)
 {
     for (int number = 1;; ++number) {
-        if (fs::path name = fmt::format("{}.damaged-{}", path.string(), number); !isTaken(name))
+        if (fs::path name = fmt::format("{}.kept-{}", path.string(), number); !isTaken(name))
             return name;
     }
 }
@@ -78,7 +78,12 @@ bool keepAside(const fs::path& path, std::string_view reason, Log& log)
 {
     const fs::path aside = freeNameBeside(path);
     std::error_code error;
-    fs::rename(path, aside, error);
+    // A second name takes no room on a full disk and, unlike a move, leaves the file in use until
+    // its replacement is whole.
+    fs::create_hard_link(path, aside, error);
+    if (error)
+        fs::rename(path, aside, error);
+
     if (error)
         log.warning("{} {}, and cannot be kept aside: {}", path.string(), reason, error.message());
     else

@@ -13,8 +13,8 @@ namespace engine {
 [[nodiscard]] std::error_code replaceFile(const std::filesystem::path& path,
                                           std::string_view contents);
 
-/// Moves a damaged file out of the way, to the first free name of "NAME.damaged-1",
-/// "NAME.damaged-2"..., and reports that with `reason`. Says whether the file was moved.
+/// Keeps a file that is about to be replaced under the first free name of "NAME.kept-1",
+/// "NAME.kept-2"..., and reports that with `reason`. Says whether it is now safe to replace.
 [[nodiscard]] bool keepAside(const std::filesystem::path& path, std::string_view reason, Log& log);
 
 /// Whether anything stands under this name, readable or not.
