@@ -1,0 +1,185 @@
+#pragma once
+
+#include "engine/core/Random.h"
+#include "engine/platform/Platform.h"
+#include "profile/EquipData.h"
+#include "profile/ProfileFile.h"
+#include "profile/UserData.h"
+
+#include <functional>
+#include <set>
+
+namespace engine {
+class Files;
+class KeyValueStore;
+} // namespace engine
+
+namespace orbilune {
+
+using LiveEquipment = Live<EquipmentItem>;
+using LiveDepotItem = Live<DepotItem>;
+
+/// The player's profile and every operation on it.
+///
+/// An operation saves only what its comment says: "writes" is the whole profile file, "stores" is
+/// energy and diamonds in the key-value store, which wins over the file at load. Whoever changes a
+/// live record in place writes the file afterwards. A failed save is reported, never thrown.
+class DataUser {
+public:
+    /// Loads the profile, recovers it, or on the first run creates it.
+    DataUser(const DataTables& tables, const engine::Files& files, engine::KeyValueStore& store,
+             engine::Log& log, engine::Platform platform, std::uint64_t uuidSeed);
+    DataUser(const DataUser&) = delete;
+    DataUser& operator=(const DataUser&) = delete;
+
+    UserData user_data;
+
+    /// Called whenever a collection reward opens, so that the app can send "RefreshIllNum".
+    std::function<void()> onCollectionRewardOpened;
+
+    const DataTables& tables() const { return tables_; }
+
+    // Saving.
+
+    void writePlayerData2File() { file_.save(user_data); }
+    void flushJson() { writePlayerData2File(); }
+    void saveData();
+    /// A balance that the store does not hold stays as it is.
+    void readData();
+    /// Stores the balances and reads them back, as whole numbers.
+    void flushData();
+
+    // Balances. They saturate and never wrap.
+
+    int getEnergy() const { return static_cast<int>(user_data.energy); }
+    int getDiamond() const { return user_data.diamond; }
+    int getBoomNum() const { return user_data.boomNum; }
+    int getProtectNum() const { return user_data.protectNum; }
+
+    /// Up to `maxEnergy`, and possibly below 0. Drops the result's fraction; stores.
+    void increaseEnergy(double delta);
+    /// Down to 0. Drops the result's fraction, so a charge is rounded up; stores.
+    void increaseDiamond(double delta);
+    /// These two write only a gain, and only when asked to.
+    void increaseBoomNum(int delta, bool save = false);
+    void increaseProtectNum(int delta, bool save = false);
+
+    // Dates and tasks. The setters write.
+
+    Date& getDaily() { return user_data.daily; }
+    void setDaily(const Date& date);
+    engine::DateTime& getEnergyUpdate() { return user_data.energyUpdate; }
+    void setEnergyUpdate(const engine::DateTime& time);
+    TaskRecord& getTask() { return user_data.task; }
+    const TaskRecord& getTask() const { return user_data.task; }
+    void setTask(const TaskUpdate& update);
+
+    // Levels.
+
+    std::vector<LevelRecord>& getLevels() { return user_data.levels; }
+    const std::vector<LevelRecord>& getLevels() const { return user_data.levels; }
+    /// A copy; nothing for a level that was never started, or an activity level.
+    std::optional<LevelRecord> getLevelRecord(int id) const;
+    /// Lower levels that have no record get an empty one. Writes.
+    void insertLevel(int id, const LevelRecord& record = {});
+    /// Counts one of today's wins, if the level has a record. Writes.
+    void increaseLevelTime(int id);
+    /// Counts a win and keeps the best stars. Writes, unless the record had more stars.
+    void passLevel(int id, int stars);
+    /// Clears today's wins. Writes.
+    void freshLevelTime();
+    void setLevelsState(int id, int state);
+    bool getIsFirstPass() const { return user_data.isFirstPass; }
+    /// Writes.
+    void setIsFirstPass(bool value);
+
+    // The worn pieces.
+
+    LiveEquipment getWorn(Slot slot) { return LiveEquipment(user_data.prop[slot]); }
+    EquipData getEquipData(Slot slot) const { return equipDataOf(user_data.prop[slot], tables_); }
+    EquipData getBodyData() const { return getEquipData(Slot::body); }
+    EquipData getArmorData() const { return getEquipData(Slot::armor); }
+    EquipData getWingmanData() const { return getEquipData(Slot::wingman); }
+    EquipData getWeaponsData() const { return getEquipData(Slot::weapon); }
+
+    /// Takes the piece's uuid, id, level and experience.
+    void setWorn(Slot slot, const EquipmentItem& piece);
+    void setBodyData(const EquipmentItem& piece) { setWorn(Slot::body, piece); }
+    void setArmorData(const EquipmentItem& piece) { setWorn(Slot::armor, piece); }
+    void setWingmanData(const EquipmentItem& piece) { setWorn(Slot::wingman, piece); }
+    void setWeaponsData(const EquipmentItem& piece) { setWorn(Slot::weapon, piece); }
+
+    /// The highest level of any piece, worn or not.
+    int getMaxLevel() const;
+
+    // The depot. Lists put the highest quality first, and equal qualities by id.
+
+    int getDepotMaxCapacity() const { return user_data.depotCapacity; }
+    void increaseDepotMaxCapacity();
+    /// The places in use. Materials take none.
+    int getPropCount() const;
+
+    std::vector<LiveEquipment> getDepotEquiment();
+    std::vector<LiveDepotItem> getDepotResource();
+    std::vector<LiveDepotItem> getDepotMaterial();
+
+    /// The depot's pieces for a slot, led by the worn one if `withEquipped`.
+    std::vector<LiveEquipment> getAll(Slot slot, bool withEquipped = true);
+    auto getAllBody(bool withEquipped = true) { return getAll(Slot::body, withEquipped); }
+    auto getAllArmor(bool withEquipped = true) { return getAll(Slot::armor, withEquipped); }
+    auto getAllWingman(bool withEquipped = true) { return getAll(Slot::wingman, withEquipped); }
+    auto getAllWeapon(bool withEquipped = true) { return getAll(Slot::weapon, withEquipped); }
+
+    // Adding. To the first three, the id 0 stands for no item.
+
+    /// Keeps the piece's level and attack and opens its collection reward. Writes, unless the piece
+    /// has `isFlush`.
+    void addEquipment(EquipmentItem piece);
+    /// These two write.
+    void addResource(int id);
+    void addMaterial(int id);
+
+    /// Adds the piece at its lowest level, and leaves the collection book alone.
+    void gift_addEquipment(EquipmentItem piece);
+    void gift_addResource(int id);
+    void gift_addMaterial(int id);
+    /// Replaces a piece of the depot with one that brings its own uuid.
+    void gift_updateEquimnet(const std::string& oldUuid, EquipmentItem piece);
+
+    // Selling only removes: the caller pays the price. The uuid is copied, for it may be the
+    // item's own.
+
+    void sellEquipment(std::string uuid) { user_data.depot.equipment.erase(uuid); }
+    void sellResource(std::string uuid) { user_data.depot.resource.erase(uuid); }
+    void sellMaterial(std::string uuid) { user_data.depot.material.erase(uuid); }
+
+    // The collection book, by equipment id.
+
+    CollectionState getIllustration(int id) const { return user_data.illustrations.at(id - 1); }
+    void setIllustration(int id, CollectionState state);
+    /// Opens the reward of a piece that was never owned before.
+    void markOwned(int id);
+
+private:
+    void initUserData(engine::Platform platform);
+    bool isFirstRun(engine::Platform platform) const;
+    void grantStartingGifts();
+    void settleUuids();
+    std::string newUuid();
+    void increaseStock(int& stock, int delta, bool save);
+    bool hasLevelRecord(int id) const;
+    void putInDepot(EquipmentItem piece);
+    void putInDepot(ItemMap<DepotItem>& items, int id);
+
+    const DataTables& tables_;
+    engine::KeyValueStore& store_;
+    engine::Log& log_;
+    ProfileFile file_;
+
+    /// A generator apart from the game's, so that gaining an item changes no later draw.
+    engine::Random uuidSource_;
+    /// Sold items stay in here, so that a handle to one never finds another in its place.
+    std::set<std::string> usedUuids_;
+};
+
+} // namespace orbilune

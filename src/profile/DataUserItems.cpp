@@ -1,0 +1,185 @@
+// The operations of DataUser on the worn pieces, the depot and the collection book.
+
+#include "data/DataTables.h"
+#include "profile/DataUser.h"
+
+#include <algorithm>
+
+namespace orbilune {
+
+namespace {
+
+/// Handles to the items, by the quality of their rows. Equal qualities go by id, so that like items
+/// stand together.
+template <class Item, class Row>
+std::vector<Live<Item>> bestFirst(ItemMap<Item>& items, const Table<Row>& rows)
+{
+    std::vector<Live<Item>> list;
+    for (const auto& [uuid, item] : items) {
+        if (rows.contains(item.id))
+            list.emplace_back(items, uuid);
+    }
+    std::ranges::stable_sort(list, {}, [&rows](const Live<Item>& item) {
+        const int id = item->id;
+        return std::pair(-rows.at(id).quality, id);
+    });
+    return list;
+}
+
+} // namespace
+
+/// Notes the uuids in use, and gives one to each worn piece that has none.
+void DataUser::settleUuids()
+{
+    const auto note = [this](const auto& items) {
+        for (const auto& [uuid, item] : items)
+            usedUuids_.insert(uuid);
+    };
+    note(user_data.depot.equipment);
+    note(user_data.depot.resource);
+    note(user_data.depot.material);
+    for (const Slot slot : allSlots)
+        usedUuids_.insert(user_data.prop[slot].uuid);
+
+    for (const Slot slot : allSlots) {
+        if (std::string& uuid = user_data.prop[slot].uuid; uuid.empty())
+            uuid = newUuid();
+    }
+}
+
+std::string DataUser::newUuid()
+{
+    std::string uuid = uuidSource_.uuid();
+    while (!usedUuids_.insert(uuid).second)
+        uuid = uuidSource_.uuid();
+    return uuid;
+}
+
+void DataUser::setWorn(Slot slot, const EquipmentItem& piece)
+{
+    EquipmentItem& worn = user_data.prop[slot];
+    worn.uuid = piece.uuid;
+    worn.id = piece.id;
+    worn.level = piece.level;
+    worn.experience = piece.experience;
+}
+
+int DataUser::getMaxLevel() const
+{
+    int highest = 1;
+    for (const Slot slot : allSlots)
+        highest = std::max(highest, user_data.prop[slot].level);
+    for (const auto& [uuid, piece] : user_data.depot.equipment)
+        highest = std::max(highest, piece.level);
+    return highest;
+}
+
+int DataUser::getPropCount() const
+{
+    return static_cast<int>(user_data.depot.equipment.size() + user_data.depot.resource.size());
+}
+
+std::vector<LiveEquipment> DataUser::getDepotEquiment()
+{
+    return bestFirst(user_data.depot.equipment, tables_.dataProp.tables().playerEquip);
+}
+
+std::vector<LiveDepotItem> DataUser::getDepotResource()
+{
+    return bestFirst(user_data.depot.resource, tables_.dataProp.tables().prop);
+}
+
+std::vector<LiveDepotItem> DataUser::getDepotMaterial()
+{
+    return bestFirst(user_data.depot.material, tables_.dataProp.tables().prop);
+}
+
+std::vector<LiveEquipment> DataUser::getAll(Slot slot, bool withEquipped)
+{
+    std::vector<LiveEquipment> pieces = getDepotEquiment();
+    std::erase_if(pieces, [slot](const LiveEquipment& piece) { return slotOf(piece->id) != slot; });
+    if (withEquipped)
+        pieces.insert(pieces.begin(), getWorn(slot));
+    return pieces;
+}
+
+void DataUser::addEquipment(EquipmentItem piece)
+{
+    if (piece.id == 0)
+        return;
+
+    putInDepot(piece);
+    markOwned(piece.id);
+    if (!piece.isFlush.has_value())
+        writePlayerData2File();
+}
+
+void DataUser::addResource(int id)
+{
+    if (id == 0)
+        return;
+    gift_addResource(id);
+    writePlayerData2File();
+}
+
+void DataUser::addMaterial(int id)
+{
+    if (id == 0)
+        return;
+    gift_addMaterial(id);
+    writePlayerData2File();
+}
+
+void DataUser::gift_addEquipment(EquipmentItem piece)
+{
+    const PlayerEquipRow row = tables_.dataProp.getPlayerEquip(piece.id).value();
+    piece.level = row.minLevel;
+    piece.attack = row.initAttack;
+    putInDepot(std::move(piece));
+}
+
+void DataUser::gift_addResource(int id)
+{
+    putInDepot(user_data.depot.resource, id);
+}
+
+void DataUser::gift_addMaterial(int id)
+{
+    putInDepot(user_data.depot.material, id);
+}
+
+void DataUser::gift_updateEquimnet(const std::string& oldUuid, EquipmentItem piece)
+{
+    sellEquipment(oldUuid);
+    usedUuids_.insert(piece.uuid);
+    user_data.depot.equipment[piece.uuid] = piece;
+}
+
+void DataUser::putInDepot(EquipmentItem piece)
+{
+    piece.uuid = newUuid();
+    piece.experience = 0;
+    piece.tag = EquipmentTag::inDepot;
+    user_data.depot.equipment[piece.uuid] = piece;
+}
+
+void DataUser::putInDepot(ItemMap<DepotItem>& items, int id)
+{
+    const std::string uuid = newUuid();
+    items[uuid] = {.uuid = uuid, .id = id};
+}
+
+void DataUser::setIllustration(int id, CollectionState state)
+{
+    user_data.illustrations.at(id - 1) = state;
+    if (state == CollectionState::rewardOpen && onCollectionRewardOpened)
+        onCollectionRewardOpened();
+}
+
+void DataUser::markOwned(int id)
+{
+    if (getIllustration(id) == CollectionState::neverOwned)
+        setIllustration(id, CollectionState::rewardOpen);
+}
+
+} // namespace orbilune

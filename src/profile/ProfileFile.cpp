@@ -1,0 +1,92 @@
+#include "profile/ProfileFile.h"
+
+#include "engine/platform/Files.h"
+#include "engine/platform/SafeFile.h"
+#include "profile/ProfileJson.h"
+
+namespace orbilune {
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+ProfileFile::ProfileFile(const fs::path& folder, Log& log)
+    : file_(folder / "data5.dat"), backup_(folder / "data5.dat.bak"), log_(log)
+{}
+
+bool ProfileFile::exists() const
+{
+    return isTaken(file_);
+}
+
+bool ProfileFile::hasBackup() const
+{
+    return isTaken(backup_);
+}
+
+std::optional<UserData> ProfileFile::load(const DataTables& tables)
+{
+    if (auto data = read(file_, tables)) {
+        isSound_ = toKeepAside_.empty();
+        return data;
+    }
+
+    auto data = read(backup_, tables);
+    log_.warning("{} is {}; {}", file_.string(), exists() ? "unreadable" : "missing",
+                 data ? "its backup is loaded" : "a new profile is started");
+    return data;
+}
+
+void ProfileFile::retireBackup()
+{
+    if (hasBackup())
+        toKeepAside_.push_back({backup_, "belongs to an earlier profile"});
+}
+
+void ProfileFile::save(const UserData& data)
+{
+    std::erase_if(toKeepAside_, [this](const Keepsake& keepsake) {
+        return !isTaken(keepsake.path) || keepAside(keepsake.path, keepsake.reason, log_);
+    });
+    if (!toKeepAside_.empty())
+        return;
+
+    // Screens often save twice over. Skipping that spares the disk, and the previous version.
+    std::string text = encodeProfile(data);
+    if (readFile(file_) == text || !write(file_, text))
+        return;
+
+    if (lastGoodText_)
+        write(backup_, *lastGoodText_);
+    lastGoodText_ = std::move(text);
+}
+
+std::optional<UserData> ProfileFile::read(const fs::path& path, const DataTables& tables)
+{
+    if (!isTaken(path))
+        return std::nullopt;
+
+    std::string text = readFile(path).value_or("");
+    std::optional<DecodedProfile> profile = decodeProfile(text, tables);
+    if (!profile) {
+        toKeepAside_.push_back({path, "cannot be decoded"});
+        return std::nullopt;
+    }
+
+    for (const std::string& repair : profile->repairs)
+        log_.warning("{}: {}", path.string(), repair);
+    if (profile->repairs.empty())
+        lastGoodText_ = std::move(text);
+    else
+        toKeepAside_.push_back({path, "needed repairs"});
+    return std::move(profile->data);
+}
+
+bool ProfileFile::write(const fs::path& path, std::string_view text)
+{
+    const std::error_code error = replaceFile(path, text);
+    if (error)
+        log_.warning("Cannot write {}: {}", path.string(), error.message());
+    return !error;
+}
+
+} // namespace orbilune
