@@ -1,0 +1,151 @@
+#include "profile/ProfileJson.h"
+#include "profile/ProfileTest.h"
+#include "support/FullDisk.h"
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <thread>
+
+namespace orbilune {
+namespace {
+
+using testing::IsEmpty;
+using testing::Not;
+using testing_support::FullDisk;
+
+class Recovery : public ProfileTest {
+protected:
+    /// Leaves 30 bombs in the file, 20 in its backup and 777 diamonds in the store.
+    void play()
+    {
+        start().increaseDiamond(777 - user->getDiamond());
+        user->increaseBoomNum(20 - user->getBoomNum(), true);
+        user->increaseBoomNum(10, true);
+        user->writePlayerData2File();
+    }
+};
+
+TEST_F(Recovery, AnUndecodableFileIsKeptAndTheBackupTakesOver)
+{
+    play();
+    const std::string whole = *contents("data5.dat");
+    const std::string cases[] = {
+        "",   whole.substr(0, whole.size() / 2), std::string("\0\xff\xfe garbage", 11), "[]",
+        "42", std::string(100'000, '['),
+    };
+    for (const std::string& text : cases) {
+        folder.write("data5.dat", text);
+        EXPECT_EQ(start().getBoomNum(), 20);
+        EXPECT_EQ(user->getDiamond(), 777);
+        EXPECT_THAT(log.warnings, Not(IsEmpty()));
+        EXPECT_EQ(start().getBoomNum(), 20);
+        EXPECT_THAT(log.warnings, IsEmpty());
+    }
+    for (int number = 1; const std::string& text : cases)
+        EXPECT_EQ(contents("data5.dat.kept-" + std::to_string(number++)), text);
+}
+
+TEST_F(Recovery, WithBothFilesRuinedANewProfileHasTheStoredBalances)
+{
+    play();
+    remove("data5.dat");
+    folder.write("data5.dat/inside", "a folder in the file's place");
+    folder.write("data5.dat.bak", "ruined");
+
+    EXPECT_EQ(start().getBoomNum(), 2);
+    EXPECT_EQ(user->getDiamond(), 777);
+    user->increaseBoomNum(1, true);
+    EXPECT_EQ(start().getBoomNum(), 3);
+    EXPECT_TRUE(contents("data5.dat.kept-1/inside"));
+    EXPECT_EQ(contents("data5.dat.bak.kept-1"), "ruined");
+}
+
+TEST_F(Recovery, AMissingFileComesBackFromTheBackupEvenWithoutTheStore)
+{
+    play();
+    remove("data5.dat");
+    remove("store.json");
+    EXPECT_EQ(start().getBoomNum(), 20);
+    EXPECT_EQ(user->getDiamond(), 777);
+    EXPECT_THAT(log.warnings, Not(IsEmpty()));
+}
+
+TEST_F(Recovery, ARuinedStoreDoesNotMakeAFirstRun)
+{
+    play();
+    folder.write("store.json", "{");
+    EXPECT_EQ(start().getBoomNum(), 30);
+    EXPECT_EQ(user->getDiamond(), 777);
+}
+
+TEST_F(Recovery, OnAMacDeletingTheFileStartsAfreshAndSparesTheBackup)
+{
+    play();
+    const auto backup = contents("data5.dat.bak");
+    remove("data5.dat");
+    EXPECT_EQ(start(engine::Platform::mac).getDiamond(), 2000);
+    user->increaseBoomNum(1, true);
+    EXPECT_EQ(user->getBoomNum(), 3);
+    EXPECT_EQ(contents("data5.dat.bak.kept-1"), backup);
+}
+
+TEST_F(Recovery, AWriteThatFailsHalfwayLosesNothingAndTheNextSaveCatchesUp)
+{
+    play();
+    const auto file = contents("data5.dat");
+    const auto backup = contents("data5.dat.bak");
+    {
+        const FullDisk disk(file->size() / 2);
+        user->increaseBoomNum(10, true);
+    }
+    EXPECT_EQ(log.warnings.size(), 1u);
+    EXPECT_EQ(contents("data5.dat"), file);
+    EXPECT_EQ(contents("data5.dat.bak"), backup);
+
+    user->writePlayerData2File();
+    EXPECT_EQ(contents("data5.dat.bak"), file);
+    EXPECT_EQ(start().getBoomNum(), 40);
+}
+
+TEST_F(Recovery, ARepairThatCannotBeWrittenIsMadeAgainOnTheNextRun)
+{
+    folder.write("data5.dat", R"({"boomNum": 9, "protectNum": "bad"})");
+    {
+        const FullDisk disk(0);
+        start();
+    }
+    EXPECT_EQ(start().getBoomNum(), 9);
+}
+
+TEST_F(Recovery, AProcessKilledWhileSavingLeavesTheOldProfileOrTheNew)
+{
+    start();
+    engine::Random random(1);
+    for (int round = 0; round < 40; ++round) {
+        const int before = user->getBoomNum();
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        while (child == 0) {
+            user->increaseProtectNum(1);
+            user->increaseBoomNum(1, true);
+            user->increaseDiamond(1);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random.integer(200, 15'000)));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        start();
+        ASSERT_THAT(log.warnings, IsEmpty());
+        ASSERT_GE(user->getBoomNum(), before);
+        ASSERT_EQ(user->getProtectNum(), user->getBoomNum());
+        if (const auto backup = contents("data5.dat.bak")) {
+            ASSERT_TRUE(decodeProfile(*backup, tables));
+        }
+    }
+    EXPECT_GT(user->getBoomNum(), 2) << "no save was ever finished";
+}
+
+} // namespace
+} // namespace orbilune
