@@ -43,3 +43,6 @@ foreach(recipe IN LISTS recipes)
 endforeach()
 
 add_custom_target(resources ALL DEPENDS ${resource_outputs})
+
+include(${CMAKE_CURRENT_LIST_DIR}/Sounds.cmake)
+add_dependencies(resources sounds)

@@ -5,6 +5,7 @@
 #include "support/RecordingLog.h"
 #include "support/TempFolder.h"
 
+#include <SDL_mixer.h>
 #include <gmock/gmock.h>
 
 #include <cstdlib>
@@ -99,6 +100,23 @@ TEST_F(Audio, AMissingOrBrokenFileIsReportedOnceByName)
 
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("missing.mp3"), HasSubstr("broken.mp3"),
                                         HasSubstr("empty.ogg")));
+}
+
+TEST_F(Audio, WhatIsPreloadedPlaysWithoutItsFile)
+{
+    const auto file = folder.path() / "ping.mp3";
+    std::filesystem::copy(testing_support::programFolder() / "res/media/touch.mp3", file);
+    const auto audio = openWithDriver("dummy");
+    audio->preloadMusic("ping.mp3");
+    audio->preloadEffect("ping.mp3");
+    std::filesystem::remove(file);
+
+    audio->playMusic("ping.mp3", true);
+    audio->playEffect("ping.mp3", true);
+
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_THAT(log.errors, IsEmpty());
 }
 
 } // namespace
