@@ -1,6 +1,6 @@
 -- What lies on the splash: the loading bar with its word and dots, then the start prompt.
 
-local art, svg, paint = require "art", require "svg", require "scenes.lib.paint"
+local art, svg, paint = require "art", require "svg", require "paint"
 
 local function words(text, size, y)
     return svg.tag("text", {

@@ -1,7 +1,7 @@
 -- The calm sky behind every menu. Only its middle 960 units are sure to be seen.
 
 local art, svg = require "art", require "svg"
-local paint, sky = require "scenes.lib.paint", require "scenes.lib.sky"
+local paint, sky = require "paint", require "scenes.lib.sky"
 
 local width, height = 640, 1400
 

@@ -2,14 +2,16 @@
 -- It is drawn in the units of the tallest screen, and shown at four times its frame's size.
 
 local art, svg, ease = require "art", require "svg", require "ease"
-local paint = require "scenes.lib.paint"
+local paint = require "paint"
 local between, mix, within = paint.between, ease.mix, ease.within
 
 local width, height, shownScale = 640, 1400, 4
 local burst = 0.13
 
 local rays = {}
-for i = 1, 44 do rays[i] = { bearing = 360 * (i + between(-0.5, 0.5)) / 44, reach = between(0.35, 1), girth = between(0.3, 1) } end
+for i = 1, 44 do
+    rays[i] = { bearing = 360 * (i + between(-0.5, 0.5)) / 44, reach = between(0.35, 1), girth = between(0.3, 1) }
+end
 
 local function allRound(draw)
     return svg.times(#rays, function(i) return svg.place({ rotate = rays[i].bearing }, draw(rays[i])) end)
@@ -39,7 +41,9 @@ end
 local function shell(radius, hollow, heat, seed, colors)
     return svg.place({ scale = radius / 300 }, paint.burning(
         { size = 64, veined = true, octaves = 4, seed = seed, bite = 0.62, from = 0.04, to = 0.72, ramp = colors },
-        paint.disc(300, { { hollow, "#fff", 0 }, { mix(hollow, 0.88, 0.7), "#fff", 0.45 * heat }, { 0.88, "#fff", heat }, { 1, "#fff", 0 } })))
+        paint.disc(300, {
+            { hollow, "#fff", 0 }, { mix(hollow, 0.88, 0.7), "#fff", 0.45 * heat }, { 0.88, "#fff", heat }, { 1, "#fff", 0 },
+        })))
 end
 
 local function nova(t)

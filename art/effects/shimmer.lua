@@ -12,7 +12,8 @@ local stars = { { -16, -15, 10 }, { 19, 9, 8 }, { -7, 19, 6 }, { 13, -19, 11 }, 
 local function comet(turn)
     local tail = svg.times(30, function(i)
         local left = 1 - i / 31
-        return svg.place({ rotate = -3 * i }, svg.tag("circle", { cy = -orbit, r = 0.3 + 1.1 * left, fill = gold, opacity = 0.7 * left }))
+        return svg.place({ rotate = -3 * i },
+            svg.tag("circle", { cy = -orbit, r = 0.3 + 1.1 * left, fill = gold, opacity = 0.7 * left }))
     end)
     return svg.place({ rotate = 360 * turn }, tail, sky.glint(0, -orbit, 8, gold, 1))
 end

@@ -1,7 +1,7 @@
 -- The warning before a boss, and the countdown after a pause.
 
 local art, svg = require "art", require "svg"
-local paint, lettering = require "scenes.lib.paint", require "effects.lib.lettering"
+local paint, lettering = require "paint", require "effects.lib.lettering"
 
 local defs = art.defs("effects/banners.svg")
 
@@ -28,14 +28,16 @@ warning:frame("warning_black.png", 360, 110, headline { fill = "#1c0208", outlin
 --- A dial with one lit arc for each second that is left.
 local function dial(seconds)
     local arcs = svg.times(3, function(i)
-        local arc = svg.tag("path", { d = "M4.6-43.8A44 44 0 0 1 40.2 17.9", fill = "none", stroke = "currentColor", stroke_width = 4.5 })
+        local arc = svg.tag("path",
+            { d = "M4.6-43.8A44 44 0 0 1 40.2 17.9", fill = "none", stroke = "currentColor", stroke_width = 4.5 })
         return svg.place({ rotate = 120 * (i - 1) }, i > seconds and svg.place({ color = "#1a3870" }, arc)
             or svg.place({ color = "#35b8ff" }, paint.blurred(2, arc)) .. svg.place({ color = "#9beaff" }, arc))
     end)
     return svg.join(
         svg.tag("circle", { r = 49, fill = "url(#glass)", opacity = 0.8 }),
         svg.tag("circle", { r = 49.5, fill = "none", stroke = "#35d0ff", stroke_width = 0.8 }),
-        svg.tag("circle", { r = 37, fill = "none", stroke = "#35d0ff", stroke_width = 2.5, stroke_dasharray = "0.7 5.757", opacity = 0.6 }),
+        svg.tag("circle",
+            { r = 37, fill = "none", stroke = "#35d0ff", stroke_width = 2.5, stroke_dasharray = "0.7 5.757", opacity = 0.6 }),
         arcs,
         lettering(tostring(seconds), { size = 66, fill = "url(#iceLeaf)", outline = "#061030", glow = "#1a7cff" }))
 end

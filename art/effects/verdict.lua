@@ -1,7 +1,7 @@
 -- The banners that end a battle: a winged crest, and a word that slides down from it.
 
 local art, svg = require "art", require "svg"
-local paint, sky, lettering = require "scenes.lib.paint", require "scenes.lib.sky", require "effects.lib.lettering"
+local paint, sky, lettering = require "paint", require "scenes.lib.sky", require "effects.lib.lettering"
 
 local defs = art.defs("effects/banners.svg")
 
@@ -21,7 +21,8 @@ local wingWidth, wingHeight = 290, 250
 local function fan(count, length, steepest, flattest, feather)
     return svg.times(count, function(i)
         local share = (count - i) / (count - 1)
-        return svg.place({ rotate = steepest + (flattest - steepest) * share, scale = length * (1 - 0.36 * share) }, svg.use(feather(i)))
+        local angle = steepest + (flattest - steepest) * share
+        return svg.place({ rotate = angle, scale = length * (1 - 0.36 * share) }, svg.use(feather(i)))
     end)
 end
 

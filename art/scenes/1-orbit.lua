@@ -1,7 +1,7 @@
 -- Home orbit: the fighter leaves a blue world and its dock behind, through the last thin clouds.
 
 local svg, scene = require "svg", require "scenes.lib.scene"
-local paint, sky, works = require "scenes.lib.paint", require "scenes.lib.sky", require "scenes.lib.works"
+local paint, sky, works = require "paint", require "scenes.lib.sky", require "scenes.lib.works"
 
 local orbit = scene.new(1)
 

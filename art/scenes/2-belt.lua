@@ -2,7 +2,7 @@
 -- keep to the edges, where nobody will try to shoot them.
 
 local svg, scene = require "svg", require "scenes.lib.scene"
-local paint, sky = require "scenes.lib.paint", require "scenes.lib.sky"
+local paint, sky = require "paint", require "scenes.lib.sky"
 local between = paint.between
 
 local belt = scene.new(2)
@@ -25,15 +25,11 @@ belt:back(
     svg.place({ opacity = 0.7 }, stream(420, 210, 1, 4, "#6c5238")),
     scene.hazed(dust, 0.55, sky.stony(14, stream(110, 300, 4, 17, "#8c6c4c"))))
 
-local function boulders(color, places)
-    return svg.times(#places, function(i) return sky.rock(places[i][1], places[i][2], places[i][3], color) end)
-end
-
 -- Lit rocks stay clear of the tile's ends, where their lighting would show a seam.
-belt:sprite("mg_1.png", scene.width, scene.height, 1, scene.hazed(dust, 0.48, sky.stony(60, boulders("#80664e", {
+belt:sprite("mg_1.png", scene.width, scene.height, 1, scene.hazed(dust, 0.4, sky.stony(60, sky.rocks("#80664e", {
     { -300, -440, 105 }, { -205, -345, 34 }, { 305, -230, 90 }, { 262, -120, 38 }, { -318, 20, 62 },
     { 290, 240, 135 }, { 195, 385, 30 }, { -282, 395, 84 }, { -310, 500, 42 }, { 318, 500, 50 },
 }))))
 
 belt:sprite("fg_1.png", scene.width, scene.height, 0.5, paint.blurred(2, scene.hazed("#080506", 0.6,
-    sky.stony(90, boulders("#80664e", { { -345, -150, 150 }, { -320, 30, 66 } })))))
+    sky.stony(90, sky.rocks("#80664e", { { -345, -150, 150 }, { -320, 30, 66 } })))))

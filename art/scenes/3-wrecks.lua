@@ -1,7 +1,7 @@
 -- The graveyard: a broken wheel station and a gutted freighter adrift in green gas.
 
 local svg, scene = require "svg", require "scenes.lib.scene"
-local paint, sky, works = require "scenes.lib.paint", require "scenes.lib.sky", require "scenes.lib.works"
+local paint, sky, works = require "paint", require "scenes.lib.sky", require "scenes.lib.works"
 local between = paint.between
 
 local wrecks = scene.new(3)
@@ -18,7 +18,8 @@ end
 
 --- The fore part of a freighter, torn open astern so that its ribs show.
 local function hulk()
-    local skin = svg.tag("path", { d = "M-22-340h44l42 70 22 110v250l-20 46-14-52-22 74-18-40-26 88-16-110-24 32-12-64-20 26v-250l22-110z" })
+    local skin = svg.tag("path",
+        { d = "M-22-340h44l42 70 22 110v250l-20 46-14-52-22 74-18-40-26 88-16-110-24 32-12-64-20 26v-250l22-110z" })
     local ribs = svg.times(7, function(i)
         return svg.tag("path", {
             d = ("M%d %dq70 -34 %d 0"):format(-82 + 5 * i, 70 + 30 * i, 164 - 10 * i), fill = "none",

@@ -1,7 +1,7 @@
 -- Low over a frozen sea at night: cracked floes under an aurora, and bergs that drift by above them.
 
 local svg, scene = require "svg", require "scenes.lib.scene"
-local paint, sky = require "scenes.lib.paint", require "scenes.lib.sky"
+local paint, sky = require "paint", require "scenes.lib.sky"
 local between = paint.between
 
 local ice = scene.new(4)
@@ -24,6 +24,21 @@ local function nearer(polygon, own, other)
     return kept
 end
 
+--- A polygon whose straight sides are broken into short, uneven ones.
+local function chipped(polygon)
+    local points = {}
+    for i, from in ipairs(polygon) do
+        local to = polygon[i % #polygon + 1]
+        local dx, dy = to[1] - from[1], to[2] - from[2]
+        local steps = 1 + math.sqrt(dx * dx + dy * dy) // 13
+        for step = 0, steps - 1 do
+            local t = step / steps
+            table.insert(points, { from[1] + t * dx + between(-1.5, 1.5), from[2] + t * dy + between(-1.5, 1.5) })
+        end
+    end
+    return points
+end
+
 --- The outlines of pack ice that tiles. The floes shrink and part along a winding lead of open water.
 local function floes()
     local seeds = {}
@@ -40,13 +55,13 @@ local function floes()
                 if other ~= own then polygon = nearer(polygon, own, { other[1], other[2] + tile * scene.height }) end
             end
         end
-        if #polygon > 2 then table.insert(outlines, paint.line(polygon) .. "z") end
+        if #polygon > 2 then table.insert(outlines, paint.line(chipped(polygon)) .. "z") end
     end
     return outlines
 end
 
 local outlines = floes()
-local tones = { "#1c3854", "#22425e", "#18304a", "#284a66" }
+local tones = { "#24507c", "#2c5c88", "#1e466e", "#34668e" }
 local function pack(attributes)
     return svg.times(#outlines, function(i)
         attributes.d = outlines[i]
@@ -55,17 +70,16 @@ local function pack(attributes)
 end
 local tops = svg.times(#outlines, function(i) return svg.tag("path", { d = outlines[i], fill = tones[i % #tones + 1] }) end)
 local sea = scene.wrapped(
-    pack { fill = "none", stroke = "#0a3850", stroke_width = 12, stroke_opacity = 0.22, stroke_linejoin = "round" },
+    pack { fill = "none", stroke = "#0c6c94", stroke_width = 12, stroke_opacity = 0.25, stroke_linejoin = "round" },
     svg.place({ x = 2, y = 4 }, pack { fill = "#0b2238" }),
-    svg.place({ x = -0.8, y = -1 }, pack { fill = "#5c8cac" }),
+    svg.place({ x = -0.8, y = -1 }, pack { fill = "#88c0e4" }),
     tops)
 
 ice:back(scene.seamless(function(width, height)
     return svg.join(
-        paint.relief({ size = 90, depth = 5, seed = 2 }, paint.box(width, height, "#010610"),
-            paint.warped({ size = 40, reach = 9, octaves = 3 }, sea)),
+        paint.relief({ size = 90, depth = 5, seed = 2 }, paint.box(width, height, "#020c24"), sea),
         paint.noise(width, height, { size = 190, stretch = 0.6, seed = 9, from = 0.35, to = 0.8,
-            ramp = { "#030916a0", "#06122858", "#40688c20" } }),
+            ramp = { "#040c28a8", "#08183860", "#5c8cb828" } }),
         paint.noise(width, height, { size = 420, veined = true, octaves = 2, seed = 5, from = 0.02, to = 0.22,
             ramp = { "#30b0a01c", "#3070b010", "#3070b000" } }))
 end))
@@ -79,7 +93,7 @@ local function berg(x, y, radius)
     end
     local function facet(facing, ...)
         local light = math.max(0, 0.42 + 0.42 * facing + between(-0.16, 0.16))
-        local color = ("rgb(%d,%d,%d)"):format(8 + 104 * light // 1, 26 + 134 * light // 1, 62 + 136 * light // 1)
+        local color = ("rgb(%d,%d,%d)"):format(10 + 120 * light // 1, 50 + 150 * light // 1, 112 + 140 * light // 1)
         return svg.tag("path", { d = paint.line { ... } .. "z", fill = color, stroke = color })
     end
     local facets = svg.times(#foot, function(i)
@@ -90,7 +104,8 @@ local function berg(x, y, radius)
     local shadow = svg.tag("path", { d = paint.line(foot) .. "z", fill = "#01060e", fill_opacity = 0.8 })
     return svg.place({ x = x, y = y },
         svg.place({ x = 0.16 * radius, y = 0.26 * radius }, paint.blurred(radius / 16, shadow)),
-        scene.hazed(night, 0.2, paint.relief({ size = 46, depth = 3.5 }, paint.warped({ size = 34, reach = 11, octaves = 3 }, facets))))
+        scene.hazed(night, 0.3, paint.relief({ size = 46, depth = 2 },
+            paint.warped({ size = 34, reach = 11, octaves = 3 }, facets))))
 end
 
 ice:sprite("mg_1.png", 520, 560, 1, berg(-30, -50, 190), berg(110, 120, 90))

@@ -2,7 +2,7 @@
 -- are hot too, so nothing here comes near their brightness.
 
 local svg, scene = require "svg", require "scenes.lib.scene"
-local paint, sky = require "scenes.lib.paint", require "scenes.lib.sky"
+local paint, sky = require "paint", require "scenes.lib.sky"
 local between = paint.between
 
 local sun = scene.new(5)
@@ -21,14 +21,16 @@ local function giant(radius)
         end))
     end)
     return svg.join(
-        paint.disc(radius * 1.6, { { 0.6, "#a8380e", 0.75 }, { 0.67, "#7c200c", 0.45 }, { 0.8, "#58120c", 0.18 }, { 1, "#58120c", 0 } }),
+        paint.disc(radius * 1.6,
+            { { 0.6, "#a8380e", 0.75 }, { 0.67, "#7c200c", 0.45 }, { 0.8, "#58120c", 0.18 }, { 1, "#58120c", 0 } }),
         paint.blurred(1.5, paint.warped({ size = 44, reach = 14, octaves = 4 }, loops)),
         paint.clipped(svg.tag("circle", { r = radius }),
             paint.noise(side, side, { size = 20, veined = true, octaves = 3, from = 0.03, to = 0.5,
                 ramp = { "#380a08ff", "#60180aff", "#84300eff" } }),
             paint.noise(side, side, { size = 130, seed = 12, from = 0.3, to = 0.76,
                 ramp = { "#a8501480", "#701c0a00", "#30080840", "#140406f0" } }),
-            paint.disc(radius, { { 0.4, "#200404", 0.35 }, { 0.85, "#7c240c", 0.15 }, { 0.97, "#a8440f", 0.6 }, { 1, "#c05c18", 0.9 } })))
+            paint.disc(radius,
+                { { 0.4, "#200404", 0.35 }, { 0.85, "#7c240c", 0.15 }, { 0.97, "#a8440f", 0.6 }, { 1, "#c05c18", 0.9 } })))
 end
 
 sun:back(
@@ -51,7 +53,8 @@ sun:sprite("mg_1.png", 440, 440, 1, scene.hazed(smoke, 0.2,
 local bitten = svg.tag("path", { d = "M-200-200H200V-20L120 8 96-22 52 30 20 18 4 74-34 88-26 132-70 200H-200z" })
 local rubble = svg.times(26, function(i)
     local out = i / 26
-    return sky.rock(50 + 120 * out + between(-85, 85), 75 + 190 * out + between(-45, 45), 4 + between(8, 34) * (1 - out), "#644440")
+    local x, y = 50 + 120 * out + between(-85, 85), 75 + 190 * out + between(-45, 45)
+    return sky.rock(x, y, 4 + between(8, 34) * (1 - out), "#644440")
 end)
 sun:sprite("mg_2.png", 500, 660, 1, scene.hazed(smoke, 0.2, svg.place({ scaleX = -1, y = -30 },
     paint.glow(30, 50, 170, "#b8440f", 0.8),

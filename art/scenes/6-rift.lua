@@ -1,7 +1,7 @@
 -- The crystal rift: a slow drift along a violet tear in space, between banks of amethyst.
 
 local art, svg, scene = require "art", require "svg", require "scenes.lib.scene"
-local paint, sky = require "scenes.lib.paint", require "scenes.lib.sky"
+local paint, sky = require "paint", require "scenes.lib.sky"
 local between = paint.between
 
 local rift = scene.new(6, art.defs("scenes/crystal.svg"))
@@ -20,7 +20,8 @@ end
 
 local function strands(count, stray, width, color, opacity)
     return scene.wrapped(svg.times(count, function()
-        return svg.tag("path", { d = strand(between(0, stray)), fill = "none", stroke = color, stroke_width = width, stroke_opacity = opacity })
+        return svg.tag("path",
+            { d = strand(between(0, stray)), fill = "none", stroke = color, stroke_width = width, stroke_opacity = opacity })
     end))
 end
 
@@ -29,7 +30,8 @@ local function cluster(x, y, heading, length)
     return svg.place({ x = x, y = y, rotate = heading }, svg.times(9, function(i)
         local aside = (9 - i) / 8 * (i % 2 * 2 - 1)
         local size = length / 100 * between(0.75, 1.05) * (1 - 0.5 * math.abs(aside))
-        return svg.place({ x = aside * length * 0.16, rotate = 58 * aside + between(-8, 8), scaleX = size * between(0.8, 1.2), scaleY = size },
+        local lean, girth = 58 * aside + between(-8, 8), size * between(0.8, 1.2)
+        return svg.place({ x = aside * length * 0.16, rotate = lean, scaleX = girth, scaleY = size },
             svg.use "crystal")
     end))
 end
@@ -37,7 +39,8 @@ end
 --- Clusters down one edge of the screen: `side` is -1 for the left and 1 for the right.
 local function bank(side, count, out, shortest, longest)
     return svg.times(count, function(i)
-        return cluster(side * out, ((i - between(0.2, 0.8)) / count - 0.5) * scene.height, -90 * side + between(-28, 28), between(shortest, longest))
+        local y = ((i - between(0.2, 0.8)) / count - 0.5) * scene.height
+        return cluster(side * out, y, -90 * side + between(-28, 28), between(shortest, longest))
     end)
 end
 

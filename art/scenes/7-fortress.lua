@@ -1,7 +1,7 @@
 -- The fortress: down a plated trench with a power line in its floor, between walls and under gantries.
 
 local svg, scene = require "svg", require "scenes.lib.scene"
-local paint, works = require "scenes.lib.paint", require "scenes.lib.works"
+local paint, works = require "paint", require "scenes.lib.works"
 
 local fortress = scene.new(7)
 local height = scene.height
@@ -59,7 +59,7 @@ local function rampart(buttresses)
         svg.place({ x = 258 }, hazardStripes(height)),
         svg.times(#buttresses, function(i)
             return svg.place({ x = 290, y = buttresses[i] },
-                svg.tag("path", { d = outline, fill = "none", stroke = "#000", stroke_opacity = 0.4, stroke_width = 14, stroke_linejoin = "round" }),
+                svg.tag("path", { d = outline, fill = "none", stroke = "#000", opacity = 0.4, stroke_width = 14 }),
                 paint.clipped(svg.tag("path", { d = outline }), works.plating(170, 190, wall)),
                 svg.tag("path", { d = outline, fill = "none", stroke = "#525e78", stroke_width = 3 }),
                 svg.place({ x = -74 }, hazardStripes(100)),

@@ -1,6 +1,6 @@
 -- An explosion 240 units across, at any moment `t` of its life from 0 to 1.
 
-local svg, ease, paint = require "svg", require "ease", require "scenes.lib.paint"
+local svg, ease, paint = require "svg", require "ease", require "paint"
 local between, mix, within = paint.between, ease.mix, ease.within
 
 local blast = { size = 240 }
@@ -19,7 +19,8 @@ end
 local lobes, tongues, sparks, shards = thrown(8), thrown(7), thrown(22), thrown(8)
 
 local function puff(x, radius, density)
-    return svg.place({ x = x }, paint.disc(radius, { { 0, "#fff", density }, { 0.55, "#fff", density * 0.62 }, { 1, "#fff", 0 } }))
+    return svg.place({ x = x }, paint.disc(radius * 1.1,
+        { { 0, "#fff", density }, { 0.5, "#fff", density * 0.62 }, { 0.82, "#fff", density * 0.13 }, { 1, "#fff", 0 } }))
 end
 
 --- The ball cools from its heart outwards, so that it tears into separate rags of flame.
@@ -66,7 +67,8 @@ local function scatter(t)
             svg.tag("path", { d = "M-7-3l9-3 5 6-6 5-3-4z", fill = "#302838", stroke = "#ff9440", stroke_width = 1.2 }))
     end) .. sparks(function(spark)
         local left = 1 - within(t, 0.25, 0.4 + 0.6 * spark.size)
-        return svg.place({ x = mix(30, 116, flown) * spark.reach, scaleX = mix(1, 0.2, flown), scaleY = left, opacity = left ^ 0.5 },
+        local x = mix(30, 116, flown) * spark.reach
+        return svg.place({ x = x, scaleX = mix(1, 0.2, flown), scaleY = left, opacity = left ^ 0.5 },
             svg.tag("path", { d = "M3 0L-3-1.8-34 0-3 1.8z", fill = "#ffe9a0", stroke = "#ff8a1e", stroke_opacity = 0.6 }))
     end)
 end

@@ -1,7 +1,7 @@
 -- One battle scene: a back tile, and a sheet for the middle and front planes. Everything here is
 -- drawn in the units of the screen, and stays darker and duller than whatever can be hit.
 
-local art, svg, paint = require "art", require "svg", require "scenes.lib.paint"
+local art, svg, paint = require "art", require "svg", require "paint"
 
 local scene = { width = 640, height = 1140 }
 scene.__index = scene

@@ -1,6 +1,6 @@
 -- What space is made of: stars, worlds, rings and rocks. Light comes from the upper left.
 
-local svg, paint = require "svg", require "scenes.lib.paint"
+local svg, paint = require "svg", require "paint"
 local between = paint.between
 
 local sky = {}
@@ -139,7 +139,8 @@ end
 
 --- One flat, pitted rock, to be given its body by `sky.stony`.
 function sky.rock(x, y, radius, color)
-    local outline = svg.tag("path", { d = paint.line(sky.lump(radius, 13, 0.24)) .. "z", transform = ("rotate(%d)"):format(math.random(180)) })
+    local outline = svg.tag("path",
+        { d = paint.line(sky.lump(radius, 17, 0.2)) .. "z", transform = ("rotate(%d)"):format(math.random(180)) })
     local pits = svg.times(math.floor(radius / 5), function()
         return svg.place({ x = between(-0.6, 0.6) * radius, y = between(-0.6, 0.6) * radius },
             crater(radius * (0.05 + 0.2 * math.random() ^ 3)))
@@ -148,10 +149,18 @@ function sky.rock(x, y, radius, color)
     return svg.place({ x = x, y = y }, paint.clipped(outline, paint.box(2 * radius, 2 * radius, color), pits, shade))
 end
 
+--- A rock at each of `places`, which are { x, y, radius }.
+function sky.rocks(color, places)
+    return svg.times(#places, function(i)
+        local x, y, radius = table.unpack(places[i])
+        return sky.rock(x, y, radius, color)
+    end)
+end
+
 --- Rocks of about `radius`, roughened and lit together, which is much faster than one by one.
 function sky.stony(radius, ...)
     return paint.relief({ size = radius * 0.7, round = radius / 5, rough = 0.4, depth = radius * 0.42, octaves = 4 },
-        paint.warped({ size = radius * 0.6, reach = radius / 5, octaves = 2 }, ...))
+        paint.warped({ size = radius * 0.6, reach = 3, octaves = 2 }, ...))
 end
 
 return sky

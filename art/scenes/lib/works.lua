@@ -1,7 +1,7 @@
 -- Built things of any size: plating, girders, pipes and solar wings. They have no dark outline and
 -- no bright lights, which belong to craft.
 
-local svg, paint = require "svg", require "scenes.lib.paint"
+local svg, paint = require "svg", require "paint"
 
 local works = {}
 
@@ -16,7 +16,9 @@ end
 --- What a plate may carry: a grille, a row of windows, a hatch, a raised box or rivets.
 local fittings = {
     function(x, y, width, height)
-        return svg.times(math.floor((height - 8) / 4), function(i) return rect(x + 5, y + 1 + 4 * i, width - 10, 2, "#000", 0.4) end)
+        return svg.times(math.floor((height - 8) / 4), function(i)
+            return rect(x + 5, y + 1 + 4 * i, width - 10, 2, "#000", 0.4)
+        end)
     end,
     function(x, y, width, height, lamp)
         return rect(x + 3, y + height / 2 - 3, width - 6, 6, "#000", 0.45) .. svg.times(math.floor((width - 8) / 5), function(i)
@@ -26,11 +28,13 @@ local fittings = {
     function(x, y, width, height)
         local side = math.min(width, height) - 8
         return svg.place({ x = x + width / 2, y = y + height / 2 },
-            svg.tag("path", { d = svg.chamfer(side, side, side / 4), fill = "#000", fill_opacity = 0.25, stroke = "#fff", stroke_opacity = 0.08 }),
+            svg.tag("path", { d = svg.chamfer(side, side, side / 4),
+                fill_opacity = 0.25, stroke = "#fff", stroke_opacity = 0.08 }),
             stroke(("M0 %gv%g"):format(-side / 2, side), "#000", 1, 0.4))
     end,
     function(x, y, width, height)
-        return rect(x + 7, y + 8, width - 10, height - 10, "#000", 0.35) .. rect(x + 5, y + 5, width - 11, height - 11, "#fff", 0.1)
+        return rect(x + 7, y + 8, width - 10, height - 10, "#000", 0.35)
+            .. rect(x + 5, y + 5, width - 11, height - 11, "#fff", 0.1)
     end,
     function(x, y, width, height)
         return svg.times(4, function(i)
@@ -73,7 +77,8 @@ end
 function works.pipe(width, length, color, spacing)
     local function drum(across, along) return paint.box(across, along, color) .. works.roundness(across, along) end
     return drum(width, length) .. svg.times(length // spacing, function(i)
-        return svg.place({ y = (i - 0.5) * spacing - length / 2 }, rect(-width / 2, 3, width, 4, "#000", 0.4), drum(width * 1.25, 7))
+        return svg.place({ y = (i - 0.5) * spacing - length / 2 },
+            rect(-width / 2, 3, width, 4, "#000", 0.4), drum(width * 1.25, 7))
     end)
 end
 
