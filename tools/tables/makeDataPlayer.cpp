@@ -1,0 +1,7 @@
+#include "tables/generator/Generator.h"
+
+int main(int argc, char**)
+{
+    using namespace orbilune::tables;
+    return runGenerator(playerGenerator(), argc);
+}
