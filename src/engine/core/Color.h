@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace engine {
 
@@ -12,6 +13,12 @@ struct Color {
 
     bool operator==(const Color&) const = default;
 };
+
+/// The colour `share` of the way from one to the other.
+Color mix(Color from, Color to, double share);
+
+/// Reads "#rrggbb". Throws when the text has another form.
+Color parseColor(std::string_view text);
 
 /// Opacity runs from 0 (unseen) to this.
 inline constexpr double opaque = 255;

@@ -4,9 +4,18 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
+
+Rect intersection(const Rect& first, const Rect& second)
+{
+    const double left = std::max(first.left(), second.left());
+    const double bottom = std::max(first.bottom(), second.bottom());
+    return {left, bottom, std::max(std::min(first.right(), second.right()) - left, 0.0),
+            std::max(std::min(first.top(), second.top()) - bottom, 0.0)};
+}
 
 Rect Transform::apply(const Rect& rect) const
 {

@@ -54,6 +54,9 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+/// What two rectangles share; of no width or no height when they are apart.
+Rect intersection(const Rect& first, const Rect& second);
+
 /// A distance from each edge of a rectangle.
 struct Insets {
     double left = 0;
@@ -67,6 +70,15 @@ struct Transform {
     Vec2 xAxis{1, 0};
     Vec2 yAxis{0, 1};
     Vec2 origin{0, 0};
+
+    /// Scales, then turns the y axis to the unit vector `up`, then moves to `position`.
+    static Transform placed(Vec2 position, Vec2 up, Vec2 scale)
+    {
+        return {Vec2{up.y, -up.x} * scale.x, up * scale.y, position};
+    }
+
+    /// This map with `point` as its origin.
+    Transform shifted(Vec2 point) const { return {xAxis, yAxis, apply(point)}; }
 
     Vec2 applyToOffset(Vec2 offset) const { return xAxis * offset.x + yAxis * offset.y; }
     Vec2 apply(Vec2 point) const { return applyToOffset(point) + origin; }

@@ -1,0 +1,149 @@
+#include "engine/gfx/DrawList.h"
+
+#include "engine/gfx/SpriteFrame.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+std::array<std::uint8_t, 4> vertexColor(const Paint& paint)
+{
+    const auto alpha = static_cast<unsigned>(std::clamp(paint.opacity, 0.0, 1.0) * 256);
+    const auto faded = [alpha](unsigned value) { return static_cast<std::uint8_t>(value * alpha >> 8); };
+    return {faded(paint.tint.r), faded(paint.tint.g), faded(paint.tint.b),
+            faded(paint.additive ? 0 : 255)};
+}
+
+/// Where `part` of the rectangle `from` lands when `from` is stretched over `to`.
+Rect mapped(const Rect& part, const Rect& from, const Rect& to)
+{
+    const double across = to.width / from.width;
+    const double up = to.height / from.height;
+    return {to.x + (part.x - from.x) * across, to.y + (part.y - from.y) * up, part.width * across,
+            part.height * up};
+}
+
+/// The four lines that cut a stretch into its two caps and its middle.
+std::array<double, 4> cuts(double start, double length, double firstCap, double lastCap)
+{
+    const double shrink = firstCap + lastCap > length ? length / (firstCap + lastCap) : 1;
+    return {start, start + firstCap * shrink, start + length - lastCap * shrink, start + length};
+}
+
+} // namespace
+
+void DrawList::begin(Size visibleSize)
+{
+    visibleSize_ = visibleSize;
+    state_ = {.clip = {0, 0, visibleSize.width, visibleSize.height}};
+    stateChanged_ = true;
+    quads_.clear();
+    batches_.clear();
+}
+
+void DrawList::addRect(const Transform& transform, const Rect& rect, const Paint& paint)
+{
+    addQuad(transform, rect, nullptr, {}, paint);
+}
+
+void DrawList::addFrame(const Transform& transform, const SpriteFrame& frame, const Paint& paint)
+{
+    addQuad(transform, frame.inked, frame.texture.get(), frame.uv, paint);
+}
+
+void DrawList::addFramePart(const Transform& transform, const SpriteFrame& frame,
+                            const Rect& source, const Rect& target, const Paint& paint)
+{
+    const Rect inked = intersection(source, frame.inked);
+    if (inked.width > 0 && inked.height > 0 && target.width > 0 && target.height > 0) {
+        addQuad(transform, mapped(inked, source, target), frame.texture.get(),
+                mapped(inked, frame.inked, frame.uv), paint);
+    }
+}
+
+void DrawList::addNineSlice(const Transform& transform, const SpriteFrame& frame,
+                            const Insets& caps, const Rect& target, const Paint& paint)
+{
+    const auto fromX = cuts(0, frame.size.width, caps.left, caps.right);
+    const auto fromY = cuts(0, frame.size.height, caps.bottom, caps.top);
+    const auto toX = cuts(target.x, target.width, caps.left, caps.right);
+    const auto toY = cuts(target.y, target.height, caps.bottom, caps.top);
+    const auto cell = [](const auto& xs, const auto& ys, int column, int row) {
+        return Rect{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
+    };
+
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            addFramePart(transform, frame, cell(fromX, fromY, column, row),
+                         cell(toX, toY, column, row), paint);
+        }
+    }
+}
+
+void DrawList::addQuad(const Transform& transform, const Rect& rect, const Texture* texture,
+                       const Rect& uv, const Paint& paint)
+{
+    const Vec2 corner = transform.apply(Vec2{rect.x, rect.y});
+    const Vec2 across = transform.xAxis * rect.width;
+    const Vec2 up = transform.yAxis * rect.height;
+    const Size extent{std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)};
+    if (!Rect::around(corner + (across + up) * 0.5, extent).intersects(state_.clip))
+        return;
+
+    if (stateChanged_ || texture != state_.texture || paint.grey != state_.grey) {
+        state_.texture = texture;
+        state_.grey = paint.grey;
+        stateChanged_ = false;
+        if (batches_.empty() || batches_.back().state != state_)
+            batches_.push_back({state_, quads_.size()});
+    }
+    ++batches_.back().quadCount;
+
+    const auto color = vertexColor(paint);
+    const auto vertex = [color](Vec2 at, double u, double v) {
+        return Vertex{static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(u),
+                      static_cast<float>(v), color};
+    };
+    quads_.push_back({vertex(corner, uv.left(), uv.bottom()),
+                      vertex(corner + across, uv.right(), uv.bottom()),
+                      vertex(corner + across + up, uv.right(), uv.top()),
+                      vertex(corner + up, uv.left(), uv.top())});
+}
+
+void DrawList::setClip(const Rect& clip)
+{
+    state_.clip = clip;
+    stateChanged_ = true;
+}
+
+void DrawList::setStencil(StencilUse use, int maskDepth)
+{
+    state_.stencil = use;
+    state_.maskDepth = maskDepth;
+    stateChanged_ = true;
+}
+
+void DrawList::beginMask(bool inverted)
+{
+    setStencil(StencilUse::raise, state_.maskDepth);
+    if (inverted) {
+        addRect({}, state_.clip, {});
+        setStencil(StencilUse::lower, state_.maskDepth + 1);
+    }
+}
+
+void DrawList::applyMask(bool inverted)
+{
+    setStencil(StencilUse::test, state_.maskDepth + (inverted ? 0 : 1));
+}
+
+void DrawList::dropMask()
+{
+    setStencil(StencilUse::reset, state_.maskDepth - 1);
+    addRect({}, state_.clip, {});
+    setStencil(StencilUse::test, state_.maskDepth);
+}
+
+} // namespace engine

@@ -1,0 +1,116 @@
+#include "engine/gfx/FrameCache.h"
+
+#include "engine/gfx/PropertyList.h"
+#include "engine/gfx/TextureCache.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+Rect readRect(const PropertyList& entry, const std::string& key)
+{
+    const std::vector<double> values = entry.numbers(key, 4);
+    if (values[2] <= 0 || values[3] <= 0)
+        throw std::runtime_error("\"" + key + "\" is empty");
+    return {values[0], values[1], values[2], values[3]};
+}
+
+SpriteFrame readFrame(const PropertyList& entry, const TexturePtr& texture)
+{
+    const double density = entry.number("density", 1);
+    const std::vector<double> source = entry.numbers("sourceSize", 2);
+    if (density < 0.01 || source[0] < 1 || source[1] < 1)
+        throw std::runtime_error("a frame has no size");
+
+    const Rect kept = readRect(entry, "sourceColorRect");
+    SpriteFrame frame{
+        .texture = texture,
+        .size = {source[0] / density, source[1] / density},
+        .inked = {kept.x / density, (source[1] - kept.y - kept.height) / density,
+                  kept.width / density, kept.height / density},
+        .uv = toUv(readRect(entry, "frame"), *texture),
+    };
+    if (entry.has("capInsets")) {
+        const std::vector<double> caps = entry.numbers("capInsets", 4);
+        frame.caps = {caps[0], caps[1], caps[2], caps[3]};
+    }
+    return frame;
+}
+
+bool isUnused(const std::pair<const std::string, FramePtr>& entry)
+{
+    return entry.second.use_count() <= 1;
+}
+
+} // namespace
+
+void FrameCache::addSheet(std::string_view list, std::string_view texture)
+{
+    if (hasSheet(list))
+        return;
+
+    const Frames& frames = sheets_[std::string(list)] =
+        reader_.load(list, [&](const std::string& xml) { return parseSheet(xml, list, texture); });
+    for (const auto& [name, frame] : frames)
+        index_[name] = frame;
+}
+
+FrameCache::Frames FrameCache::parseSheet(const std::string& xml, std::string_view list,
+                                          std::string_view texture)
+{
+    const PropertyList sheet(xml);
+    const TexturePtr pixels = textures_.load(
+        texture.empty() ? siblingPath(list, sheet.dictionary("metadata").text("textureFileName"))
+                        : std::string(texture));
+    if (!pixels)
+        return {};
+
+    Frames frames;
+    const PropertyList entries = sheet.dictionary("frames");
+    for (const std::string& name : entries.keys())
+        frames[name] = std::make_shared<SpriteFrame>(readFrame(entries.dictionary(name), pixels));
+    return frames;
+}
+
+void FrameCache::removeSheet(std::string_view list)
+{
+    if (sheets_.erase(std::string(list)) > 0)
+        rebuildIndex();
+}
+
+FramePtr FrameCache::find(std::string_view name) const
+{
+    const auto found = index_.find(name);
+    return found == index_.end() ? nullptr : found->second.lock();
+}
+
+FramePtr FrameCache::image(std::string_view path)
+{
+    return cached(images_, path, [&]() -> FramePtr {
+        const TexturePtr texture = textures_.load(path);
+        return texture ? std::make_shared<SpriteFrame>(SpriteFrame::whole(texture)) : nullptr;
+    });
+}
+
+void FrameCache::purge()
+{
+    eraseUnused(images_);
+    std::erase_if(sheets_,
+                  [](const auto& sheet) { return std::ranges::all_of(sheet.second, isUnused); });
+    rebuildIndex();
+}
+
+void FrameCache::rebuildIndex()
+{
+    ByName<std::weak_ptr<const SpriteFrame>> index;
+    for (const auto& [list, frames] : sheets_) {
+        for (const auto& [name, frame] : frames) {
+            if (!index.contains(name) || find(name) == frame)
+                index[name] = frame;
+        }
+    }
+    index_ = std::move(index);
+}
+
+} // namespace engine

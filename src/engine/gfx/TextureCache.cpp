@@ -1,0 +1,57 @@
+#include "engine/gfx/TextureCache.h"
+
+#include "engine/core/Time.h"
+
+namespace engine {
+
+TexturePtr TextureCache::load(std::string_view path)
+{
+    return cached(textures_, path, [&] {
+        return reader_.load(path, [](const std::string& file) {
+            return std::make_shared<const Texture>(decodeImage(file));
+        });
+    });
+}
+
+void TextureCache::loadAsync(std::string_view path, std::function<void()> done)
+{
+    Request request{std::string(path), {}, std::move(done)};
+    if (!has(path)) {
+        request.image = std::async(std::launch::async, [&reader = reader_, path = request.path] {
+            return decodeImage(reader.read(path));
+        });
+    }
+    requests_.push_back(std::move(request));
+}
+
+bool TextureCache::isDue(const Request& request) const
+{
+    return delivery_ == AsyncDelivery::nextTick || !request.image.valid() ||
+           request.image.wait_for(0s) == std::future_status::ready;
+}
+
+void TextureCache::deliver()
+{
+    for (std::size_t left = requests_.size(); left > 0 && isDue(requests_.front()); --left) {
+        Request request = std::move(requests_.front());
+        requests_.erase(requests_.begin());
+        if (request.image.valid()) {
+            textures_.emplace(request.path, reader_.guard(request.path, [&] {
+                return std::make_shared<const Texture>(request.image.get());
+            }));
+        }
+        request.done();
+    }
+}
+
+void TextureCache::remove(std::string_view path)
+{
+    textures_.erase(std::string(path));
+}
+
+void TextureCache::purge()
+{
+    eraseUnused(textures_);
+}
+
+} // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/gfx/ResourceReader.h"
+#include "engine/gfx/Texture.h"
+
+#include <functional>
+#include <future>
+
+namespace engine {
+
+/// When the texture of a background load is handed over.
+enum class AsyncDelivery {
+    whenDecoded, ///< On the first tick after it is ready, so that the game never waits.
+    nextTick,    ///< On the next tick, waiting if need be, so that every run is the same.
+};
+
+class TextureCache {
+public:
+    TextureCache(const ResourceReader& reader, AsyncDelivery delivery)
+        : reader_(reader), delivery_(delivery)
+    {}
+
+    /// The texture of an image file, or nothing when it cannot be loaded.
+    TexturePtr load(std::string_view path);
+
+    /// Decodes on a background thread. `done` is called from `deliver`, also after a failure.
+    void loadAsync(std::string_view path, std::function<void()> done);
+
+    /// Completes the background loads that are due, in the order asked. Call it once a tick.
+    void deliver();
+
+    bool has(std::string_view path) const { return textures_.contains(path); }
+    void remove(std::string_view path);
+
+    /// Forgets the textures that nothing else holds.
+    void purge();
+
+private:
+    struct Request {
+        std::string path;
+        std::future<Image> image; ///< Not valid when the texture was at hand already.
+        std::function<void()> done;
+    };
+
+    bool isDue(const Request& request) const;
+
+    const ResourceReader& reader_;
+    AsyncDelivery delivery_;
+    ByName<TexturePtr> textures_;
+    std::vector<Request> requests_;
+};
+
+} // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/gfx/Font.h"
+#include "engine/gfx/FrameCache.h"
+#include "engine/gfx/TextureCache.h"
+
+namespace engine {
+
+struct ArmatureData;
+struct ParticleData;
+
+/// Everything that has been loaded to be shown.
+class Assets {
+public:
+    Assets(const Files& files, Log& log, std::string_view systemFontFile, AsyncDelivery delivery);
+
+    ResourceReader reader;
+    TextureCache textures;
+    FrameCache frames;
+    FontCache fonts;
+    ByName<AnimationPtr> animations;
+
+    /// Each reads its file the first time, and answers nothing when it cannot be loaded.
+    std::shared_ptr<const ArmatureData> armature(std::string_view path);
+    std::shared_ptr<const ParticleData> particles(std::string_view path);
+
+    /// Armatures that are on the screen keep their data.
+    void removeArmature(std::string_view path);
+
+    /// Forgets all that no node uses.
+    void purge();
+
+private:
+    ByName<std::shared_ptr<const ArmatureData>> armatures_;
+    ByName<std::shared_ptr<const ParticleData>> particles_;
+};
+
+} // namespace engine

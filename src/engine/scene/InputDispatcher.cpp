@@ -1,0 +1,169 @@
+#include "engine/scene/InputDispatcher.h"
+
+#include "engine/scene/NodeParts.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void InputDispatcher::collectTopmostFirst(Node& node,
+                                          const std::function<bool(const Node&)>& reaches,
+                                          std::vector<Node*>& nodes)
+{
+    if (!node.isOnStage() || !reaches(node))
+        return;
+
+    auto child = node.children_.rbegin();
+    for (; child != node.children_.rend() && (*child)->z() >= 0; ++child)
+        collectTopmostFirst(**child, reaches, nodes);
+    if (node.details_)
+        nodes.push_back(&node);
+    for (; child != node.children_.rend(); ++child)
+        collectTopmostFirst(**child, reaches, nodes);
+}
+
+InputDispatcher::Finger InputDispatcher::claim(Node& scene, const Touch& touch)
+{
+    const auto reaches = [point = touch.location](const Node& node) {
+        return node.isVisible() &&
+               (!node.clipsChildren() || node.bounds().contains(node.toLocal(point)));
+    };
+    std::vector<Node*> nodes;
+    collectTopmostFirst(scene, reaches, nodes);
+
+    Finger finger{touch};
+    const Node* swallower = nullptr;
+    for (Node* node : nodes) {
+        if (node->details_->touchesListener)
+            finger.watchers.emplace_back(*node);
+
+        const auto& listener = node->details_->touchListener;
+        if (!listener || (swallower && !(listener->takesOver && node->isAncestorOf(*swallower))))
+            continue;
+        if (listener->accepts && !listener->accepts(touch.location))
+            continue;
+        finger.claims.push_back({*node, listener});
+        if (listener->swallows && !swallower)
+            swallower = node;
+    }
+    if (swallower)
+        finger.watchers.clear();
+    return finger;
+}
+
+std::vector<Node*> InputDispatcher::receiversAt(Node& scene, Vec2 point)
+{
+    std::vector<Node*> nodes;
+    for (const Claim& claimed : claim(scene, {0, point}).claims)
+        nodes.push_back(claimed.node.get());
+    return nodes;
+}
+
+void InputDispatcher::tell(const Finger& finger, Callback callback)
+{
+    for (const Claim& claimed : finger.claims) {
+        if (const auto& function = (*claimed.listener).*callback; function && claimed.node)
+            function(finger.touch);
+    }
+}
+
+void InputDispatcher::offerTakeOver(Finger& finger)
+{
+    const auto taker = std::ranges::find_if(finger.claims, [&](const Claim& claimed) {
+        return claimed.node && claimed.listener->takesOver &&
+               claimed.listener->takesOver(finger.touch);
+    });
+    if (taker == finger.claims.end())
+        return;
+
+    Claim kept = std::move(*taker);
+    finger.claims.erase(taker);
+    tell(finger, &TouchListener::cancelled);
+    finger.claims = {std::move(kept)};
+}
+
+void InputDispatcher::tellWatchers(TouchPhase phase, const std::vector<Finger>& fingers)
+{
+    std::vector<std::pair<Node*, std::vector<Touch>>> audiences;
+    for (const Finger& finger : fingers) {
+        for (const Handle<Node>& watcher : finger.watchers) {
+            auto audience = std::ranges::find(audiences, watcher.get(),
+                                              [](const auto& entry) { return entry.first; });
+            if (audience == audiences.end())
+                audience = audiences.insert(audience, {watcher.get(), {}});
+            audience->second.push_back(finger.touch);
+        }
+    }
+
+    for (const auto& [node, touches] : audiences) {
+        if (!node || !node->isOnStage())
+            continue;
+        const auto listener = node->details_->touchesListener;
+        (*listener)(phase, touches);
+    }
+}
+
+void InputDispatcher::dispatch(Node& scene, const TouchEvent& event)
+{
+    std::vector<Finger> heard;
+    for (const Touch& touch : event.touches) {
+        if (event.phase == TouchPhase::began) {
+            cancel(touch.id);
+            fingers_[touch.id] = claim(scene, touch);
+        }
+        const auto found = fingers_.find(touch.id);
+        if (found == fingers_.end())
+            continue;
+
+        Finger& finger = found->second;
+        finger.touch = touch;
+        heard.push_back({touch, {}, finger.watchers});
+        switch (event.phase) {
+        case TouchPhase::began:
+            tell(finger, &TouchListener::began);
+            offerTakeOver(finger);
+            break;
+        case TouchPhase::moved:
+            offerTakeOver(finger);
+            tell(finger, &TouchListener::moved);
+            break;
+        case TouchPhase::ended:
+            tell(fingers_.extract(found).mapped(), &TouchListener::ended);
+            break;
+        case TouchPhase::cancelled:
+            tell(fingers_.extract(found).mapped(), &TouchListener::cancelled);
+            break;
+        }
+    }
+    tellWatchers(event.phase, heard);
+}
+
+void InputDispatcher::cancel(int id)
+{
+    if (const auto entry = fingers_.extract(id)) {
+        tell(entry.mapped(), &TouchListener::cancelled);
+        tellWatchers(TouchPhase::cancelled, {entry.mapped()});
+    }
+}
+
+void InputDispatcher::cancelAll()
+{
+    while (!fingers_.empty())
+        cancel(fingers_.begin()->first);
+}
+
+void InputDispatcher::dispatchBackKey(Node& scene)
+{
+    std::vector<Node*> nodes;
+    collectTopmostFirst(scene, [](const Node&) { return true; }, nodes);
+    for (Node* node : nodes) {
+        const std::function<void()> listener = node->details_->backKeyListener;
+        if (!listener || !node->isOnStage())
+            continue;
+        listener();
+        if (node->details_->backKeyReach == KeyReach::stopsHere)
+            return;
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,198 @@
+// A node's place in the tree and its life. Geometry and drawing are in NodeGeometry.cpp, time and
+// listeners in NodeBehaviour.cpp.
+
+#include "engine/scene/NodeParts.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Node::Node() = default;
+
+Node::Node(Size size) : size_(size) {}
+
+Node::~Node()
+{
+    if (presence_)
+        *presence_ = false;
+}
+
+Node::Details& Node::details() const
+{
+    if (!details_)
+        details_ = std::make_unique<Details>();
+    return *details_;
+}
+
+std::shared_ptr<const bool> Node::presence() const
+{
+    if (!presence_)
+        presence_ = std::make_shared<bool>(!isRemoved());
+    return presence_;
+}
+
+std::string_view Node::name() const
+{
+    return details_ ? details_->name : std::string_view{};
+}
+
+void Node::setName(std::string_view name)
+{
+    details().name = name;
+}
+
+void Node::adopt(std::unique_ptr<Node> child, int z, int tag)
+{
+    Node& added = *child;
+    added.parent_ = this;
+    added.z_ = z;
+    if (tag != noTag)
+        added.tag_ = tag;
+    insertChild(std::move(child));
+    added.applyPlacement();
+
+    if (added.needsSweep_)
+        markForSweep();
+    if (life_ == Life::onStage)
+        added.enter();
+    else if (life_ != Life::offStage)
+        added.removeFromParent();
+}
+
+void Node::insertChild(std::unique_ptr<Node> child)
+{
+    auto place = children_.end();
+    while (place != children_.begin() && place[-1]->z_ > child->z_)
+        --place;
+    children_.insert(place, std::move(child));
+}
+
+void Node::setZ(int z)
+{
+    z_ = z;
+    if (!parent_)
+        return;
+
+    auto& siblings = parent_->children_;
+    const auto place = std::ranges::find(siblings, this, &std::unique_ptr<Node>::get);
+    std::unique_ptr<Node> self = std::move(*place);
+    siblings.erase(place);
+    parent_->insertChild(std::move(self));
+}
+
+void Node::removeFromParent()
+{
+    if (!parent_)
+        return;
+    leave();
+    parent_->markForSweep();
+}
+
+void Node::removeAllChildren()
+{
+    for (Node* child : children())
+        child->removeFromParent();
+}
+
+void Node::removeChildByTag(int tag)
+{
+    if (Node* child = childByTag(tag))
+        child->removeFromParent();
+}
+
+std::vector<Node*> Node::children() const
+{
+    std::vector<Node*> present;
+    present.reserve(children_.size());
+    for (const auto& child : children_) {
+        if (!child->isRemoved())
+            present.push_back(child.get());
+    }
+    return present;
+}
+
+bool Node::hasChildren() const
+{
+    return !std::ranges::all_of(children_, &Node::isRemoved);
+}
+
+Node* Node::childByTag(int tag) const
+{
+    for (const auto& child : children_) {
+        if (child->tag_ == tag && !child->isRemoved())
+            return child.get();
+    }
+    return nullptr;
+}
+
+Node* Node::findByName(std::string_view path) const
+{
+    const std::size_t slash = path.find('/');
+    std::vector<Node*> queue = children();
+    for (std::size_t next = 0; next < queue.size(); ++next) {
+        Node* node = queue[next];
+        if (node->name() == path.substr(0, slash))
+            return slash == std::string_view::npos ? node : node->findByName(path.substr(slash + 1));
+        std::ranges::copy(node->children(), std::back_inserter(queue));
+    }
+    return nullptr;
+}
+
+bool Node::isAncestorOf(const Node& other) const
+{
+    return other.parent_ && (other.parent_ == this || isAncestorOf(*other.parent_));
+}
+
+bool Node::isShown() const
+{
+    return visible_ && (!parent_ || parent_->isShown());
+}
+
+void Node::enter()
+{
+    if (life_ != Life::offStage)
+        return;
+
+    life_ = Life::onStage;
+    for (Node* child : children())
+        child->enter();
+    if (life_ == Life::onStage)
+        onEnter();
+}
+
+void Node::leave()
+{
+    if (life_ == Life::leaving || life_ == Life::removed)
+        return;
+
+    const bool wasOnStage = life_ == Life::onStage;
+    life_ = Life::leaving;
+    for (Node* child : children())
+        child->leave();
+    if (wasOnStage)
+        onExit();
+
+    life_ = Life::removed;
+    stopAllActions();
+    if (presence_)
+        *presence_ = false;
+}
+
+void Node::markForSweep()
+{
+    for (Node* node = this; node && !node->needsSweep_; node = node->parent_)
+        node->needsSweep_ = true;
+}
+
+void Node::sweep()
+{
+    if (!needsSweep_)
+        return;
+
+    needsSweep_ = false;
+    std::erase_if(children_, [](const auto& child) { return child->isRemoved(); });
+    for (const auto& child : children_)
+        child->sweep();
+}
+
+} // namespace engine

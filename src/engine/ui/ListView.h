@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/ui/ScrollView.h"
+
+namespace engine {
+
+/// Rows from the top down, each centred. A row given as a function is built when it first comes into
+/// view, so a list of any length opens at once.
+class ListView : public ScrollView {
+public:
+    using RowBuilder = std::function<std::unique_ptr<Node>()>;
+
+    void setSpacing(double spacing);
+
+    void addRow(double height, RowBuilder build);
+
+    template <class T>
+    T& addRow(std::unique_ptr<T> row)
+    {
+        T& added = content().addChild(std::move(row));
+        append({added.size().height, {}, added});
+        return added;
+    }
+
+    void removeRow(std::size_t index);
+    void clearRows();
+    std::size_t rowCount() const { return rows_.size(); }
+
+    /// Builds the row if it has not been built.
+    Node& row(std::size_t index);
+
+    /// Scrolls as little as shows the whole of a row.
+    void reveal(std::size_t index);
+
+protected:
+    void onScroll() override;
+
+private:
+    struct Row {
+        double height;
+        RowBuilder build;
+        Handle<Node> node;
+        double top = 0; ///< From the top of the content.
+    };
+
+    void append(Row row);
+    void restack(std::size_t first);
+
+    std::vector<Row> rows_;
+    double spacing_ = 0;
+};
+
+} // namespace engine

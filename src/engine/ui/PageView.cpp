@@ -1,0 +1,67 @@
+#include "engine/ui/PageView.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+/// A drag turns the page when, with a few ticks of its speed added, it passes this share of it.
+constexpr double turningShare = 0.25;
+constexpr double flickTicks = 12;
+
+} // namespace
+
+Node& PageView::addPage()
+{
+    Node& page = content().add();
+    arrangePages();
+    return page;
+}
+
+void PageView::arrangePages()
+{
+    double left = 0;
+    for (Node* page : content().children()) {
+        page->setSize(size());
+        page->setPosition({left, 0});
+        left += size().width;
+    }
+    setContentLength(left);
+    jumpTo(current_ * size().width);
+}
+
+void PageView::onResize()
+{
+    arrangePages();
+}
+
+void PageView::setCurrent(int index)
+{
+    index = std::max(std::min(index, pageCount() - 1), 0);
+    if (index == current_)
+        return;
+    current_ = index;
+    if (listener_)
+        listener_(current_);
+}
+
+void PageView::scrollToPage(int index)
+{
+    setCurrent(index);
+    glideTo(current_ * size().width);
+}
+
+void PageView::jumpToPage(int index)
+{
+    setCurrent(index);
+    jumpTo(current_ * size().width);
+}
+
+void PageView::onRelease(double from, double speed)
+{
+    const double pull = offset() - from + speed * flickTicks;
+    const double threshold = turningShare * size().width;
+    scrollToPage(current_ + (pull > threshold ? 1 : pull < -threshold ? -1 : 0));
+}
+
+} // namespace engine
