@@ -11,7 +11,9 @@ namespace {
 std::array<std::uint8_t, 4> vertexColor(const Paint& paint)
 {
     const auto alpha = static_cast<unsigned>(std::clamp(paint.opacity, 0.0, 1.0) * 256);
-    const auto faded = [alpha](unsigned value) { return static_cast<std::uint8_t>(value * alpha >> 8); };
+    const auto faded = [alpha](unsigned value) {
+        return static_cast<std::uint8_t>(value * alpha >> 8);
+    };
     return {faded(paint.tint.r), faded(paint.tint.g), faded(paint.tint.b),
             faded(paint.additive ? 0 : 255)};
 }

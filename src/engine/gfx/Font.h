@@ -22,14 +22,17 @@ public:
     using Supplier = std::function<void(char32_t, Glyphs&)>;
 
     Font(double size, double lineHeight, Glyphs glyphs, Supplier supplier)
-        : size_(size), lineHeight_(lineHeight), glyphs_(std::move(glyphs)),
+        : size_(size),
+          lineHeight_(lineHeight),
+          glyphs_(std::move(glyphs)),
           supplier_(std::move(supplier))
     {}
 
     double size() const { return size_; }
     double lineHeight() const { return lineHeight_; }
 
-    /// A character that the font lacks shows as a question mark. The glyph lives as long as the font.
+    /// A character that the font lacks shows as a question mark. The glyph lives as long as the
+    /// font.
     const Glyph& glyph(char32_t character);
 
 private:

@@ -71,7 +71,7 @@ void fillIndexBuffer()
                  GL_STATIC_DRAW);
 }
 
-void setClip(const Rect& clip, Size visibleSize, const Rect& viewport)
+void setClip(const Rect& clip, Size visibleSize, const Viewport& viewport)
 {
     const double across = viewport.width / visibleSize.width;
     const double up = viewport.height / visibleSize.height;
@@ -99,7 +99,8 @@ void setStencil(StencilUse use, int maskDepth)
 void drawQuads(std::size_t first, std::size_t count)
 {
     for (const std::size_t end = first + count; first < end; first += quadsPerCall) {
-        const auto point = [first](Attribute attribute, GLint size, GLenum type, std::size_t field) {
+        const auto point = [first](Attribute attribute, GLint size, GLenum type,
+                                   std::size_t field) {
             const std::size_t offset = first * sizeof(DrawList::Quad) + field;
             glVertexAttribPointer(attribute, size, type, type != GL_FLOAT, sizeof(Vertex),
                                   reinterpret_cast<const void*>(offset)); // NOLINT(*-int-to-ptr)
@@ -168,7 +169,7 @@ Renderer::Program Renderer::link(const std::string& vertexSource, const std::str
     return {program, glGetUniformLocation(program, "u_visibleSize")};
 }
 
-void Renderer::render(const DrawList& list, const Rect& viewport)
+void Renderer::render(const DrawList& list, const Viewport& viewport)
 {
     releaseDeadTextures();
 
@@ -178,7 +179,7 @@ void Renderer::render(const DrawList& list, const Rect& viewport)
         list.batches(), [](const Batch& batch) { return batch.state.stencil != StencilUse::test; });
     glClear(GL_COLOR_BUFFER_BIT | (usesMasks ? GL_STENCIL_BUFFER_BIT : 0));
     glEnable(GL_SCISSOR_TEST);
-    glViewport(pixel(viewport.x), pixel(viewport.y), pixel(viewport.width), pixel(viewport.height));
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glBufferData(GL_ARRAY_BUFFER, list.quads().size_bytes(), list.quads().data(), GL_STREAM_DRAW);
 
     const Size visible = list.visibleSize();
@@ -197,13 +198,13 @@ void Renderer::render(const DrawList& list, const Rect& viewport)
     }
 }
 
-Image Renderer::capture(const Rect& viewport)
+Image Renderer::capture(const Viewport& viewport)
 {
-    Image image{pixel(viewport.width), pixel(viewport.height)};
+    Image image{viewport.width, viewport.height};
     const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
     image.pixels.resize(rowBytes * image.height);
     for (int row = 0; row < image.height; ++row) {
-        glReadPixels(pixel(viewport.x), pixel(viewport.top()) - 1 - row, image.width, 1, GL_RGBA,
+        glReadPixels(viewport.x, viewport.y + viewport.height - 1 - row, image.width, 1, GL_RGBA,
                      GL_UNSIGNED_BYTE, &image.pixels[row * rowBytes]);
     }
     return image;

@@ -2,6 +2,7 @@
 
 #include "engine/gfx/DrawList.h"
 #include "engine/gfx/Texture.h"
+#include "engine/platform/Viewport.h"
 
 #include <string_view>
 
@@ -16,7 +17,8 @@ struct ShaderFiles {
     std::string_view fragment;
 };
 
-/// Draws lists with OpenGL ES 2, one call to a batch. It lives within the current GL context's life.
+/// Draws lists with OpenGL ES 2, one call to a batch. It lives within the current GL context's
+/// life.
 class Renderer {
 public:
     Renderer(const Files& files, Log& log, const ShaderFiles& greyShader);
@@ -24,11 +26,11 @@ public:
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();
 
-    /// Clears the window to black and draws `list` over `viewport`, which is in pixels.
-    void render(const DrawList& list, const Rect& viewport);
+    /// Clears the window to black and draws `list` over `viewport`.
+    void render(const DrawList& list, const Viewport& viewport);
 
     /// The pixels that the last `render` left in `viewport`.
-    static Image capture(const Rect& viewport);
+    static Image capture(const Viewport& viewport);
 
 private:
     struct Program {

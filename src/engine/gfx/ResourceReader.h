@@ -14,8 +14,8 @@ class Log;
 template <class Value>
 using ByName = std::map<std::string, Value, std::less<>>;
 
-/// The entry of `cache` under `key`, which `load` makes the first time. An empty answer is kept like
-/// any other, so that a missing file is reported once and not on every frame.
+/// The entry of `cache` under `key`, which `load` makes the first time. An empty answer is kept
+/// like any other, so that a missing file is reported once and not on every frame.
 template <class Cache, class Key, class Load>
 const typename Cache::mapped_type& cached(Cache& cache, const Key& key, Load load)
 {

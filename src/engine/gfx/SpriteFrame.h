@@ -16,7 +16,7 @@ struct SpriteFrame {
     TexturePtr texture;
     Size size;
     Rect inked; ///< The part of the frame that the texture holds; the rest is clear.
-    Rect uv;    ///< Where `inked` lies in the texture. Rows run downwards, so its height is negative.
+    Rect uv; ///< Where `inked` lies in the texture. Rows run downwards, so its height is negative.
     std::optional<Insets> caps; ///< For a 9-slice, the borders that are not stretched.
 };
 

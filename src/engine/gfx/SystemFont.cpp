@@ -105,8 +105,9 @@ public:
             const Rect inked{(stencil.left - outlineWidth) / density,
                              (outlineWidth - cell.height) / density, cell.width / density,
                              cell.height / density};
-            glyphs.try_emplace(stencil.character, Glyph{{page, inked.size(), inked, toUv(cell, *page)},
-                                                        stencil.advance / density});
+            glyphs.try_emplace(
+                stencil.character,
+                Glyph{{page, inked.size(), inked, toUv(cell, *page)}, stencil.advance / density});
         }
     }
 
@@ -123,7 +124,8 @@ private:
     std::vector<Stencil> cutBlock(char32_t first) const
     {
         std::vector<Stencil> stencils;
-        for (char32_t character = std::max(first, U' '); character < first + blockSize; ++character) {
+        for (char32_t character = std::max(first, U' '); character < first + blockSize;
+             ++character) {
             int left = 0;
             int advance = 0;
             if (!TTF_GlyphIsProvided32(body_, character) ||

@@ -176,7 +176,8 @@ Action animate(AnimationPtr animation)
 
     const Seconds duration = animation->duration();
     return timed(duration, Ease::linear, [animation = std::move(animation)](Node& start) {
-        return [&frames = animation->frames, sprite = dynamic_cast<Sprite*>(&start)](Node&, double done) {
+        return [&frames = animation->frames, sprite = dynamic_cast<Sprite*>(&start)](Node&,
+                                                                                     double done) {
             const auto index = static_cast<std::size_t>(done * static_cast<double>(frames.size()));
             if (sprite)
                 sprite->setFrame(frames[std::min(index, frames.size() - 1)]);
@@ -186,7 +187,8 @@ Action animate(AnimationPtr animation)
 
 Action tween(Seconds duration, std::function<void(double)> apply, Ease ease)
 {
-    return stateless(duration, ease, [apply = std::move(apply)](Node&, double done) { apply(done); });
+    return stateless(duration, ease,
+                     [apply = std::move(apply)](Node&, double done) { apply(done); });
 }
 
 Action delay(Seconds duration)

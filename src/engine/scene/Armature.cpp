@@ -96,9 +96,10 @@ void Armature::drawSelf(DrawList& list, const DrawState& state) const
         DrawState posed = limb.parent ? limbs[*limb.parent] : state;
         if (limb.mirrored)
             posed.transform.xAxis *= -1;
-        posed.transform = posed.transform * Transform::placed(valueAt(tracks.position, time_),
-                                                              direction(valueAt(tracks.rotation, time_)),
-                                                              valueAt(tracks.scale, time_));
+        posed.transform =
+            posed.transform * Transform::placed(valueAt(tracks.position, time_),
+                                                direction(valueAt(tracks.rotation, time_)),
+                                                valueAt(tracks.scale, time_));
         posed.opacity *= valueAt(tracks.opacity, time_) / opaque;
         limbs.push_back(posed);
     }
@@ -112,8 +113,9 @@ void Armature::drawSelf(DrawList& list, const DrawState& state) const
             continue;
 
         const Vec2 corner = -bone.anchor * Vec2{frame->size.width, frame->size.height};
-        list.addFrame(limbs[index].transform.shifted(corner), *frame,
-                      {valueAt(tracks.color, time_), limbs[index].opacity, bone.additive, state.grey});
+        list.addFrame(
+            limbs[index].transform.shifted(corner), *frame,
+            {valueAt(tracks.color, time_), limbs[index].opacity, bone.additive, state.grey});
     }
 }
 

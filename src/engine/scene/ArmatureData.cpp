@@ -143,8 +143,9 @@ private:
 
     void readMovement(JsonReader fields)
     {
-        Movement movement{fields.requiredText("name"), Seconds{fields.number("duration").value_or(0)},
-                          fields.flag("loop"), std::vector<BoneTracks>(armature_.bones.size())};
+        Movement movement{fields.requiredText("name"),
+                          Seconds{fields.number("duration").value_or(0)}, fields.flag("loop"),
+                          std::vector<BoneTracks>(armature_.bones.size())};
         if (movement.duration < tickLength)
             fields.refuse("duration", "must be at least one tick");
         for (const auto& [bone, keys] : fields.object("tracks").items())

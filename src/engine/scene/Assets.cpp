@@ -7,7 +7,9 @@ namespace engine {
 
 Assets::Assets(const Files& files, Log& log, std::string_view systemFontFile,
                AsyncDelivery delivery)
-    : reader(files, log), textures(reader, delivery), frames(reader, textures),
+    : reader(files, log),
+      textures(reader, delivery),
+      frames(reader, textures),
       fonts(reader, textures, systemFontFile)
 {}
 

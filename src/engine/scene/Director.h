@@ -14,8 +14,8 @@ public:
     /// Nothing before the first scene. During a fade it is the scene that can be seen.
     Node* runningScene() const { return scene_.get(); }
 
-    /// The first scene enters at once. A later one waits until the running scene has faded to black,
-    /// half way through `fade`; a scene that is still waiting is dropped for it.
+    /// The first scene enters at once. A later one waits until the running scene has faded to
+    /// black, half way through `fade`; a scene that is still waiting is dropped for it.
     void runScene(std::unique_ptr<Node> scene, Seconds fade);
 
     /// No input is delivered during a fade.

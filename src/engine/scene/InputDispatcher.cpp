@@ -155,7 +155,8 @@ void InputDispatcher::cancelAll()
 void InputDispatcher::dispatchBackKey(Node& scene)
 {
     std::vector<Node*> nodes;
-    collectTopmostFirst(scene, [](const Node&) { return true; }, nodes);
+    collectTopmostFirst(
+        scene, [](const Node&) { return true; }, nodes);
     for (Node* node : nodes) {
         const std::function<void()> listener = node->details_->backKeyListener;
         if (!listener || !node->isOnStage())

@@ -27,7 +27,8 @@ private:
     struct Finger {
         Touch touch;
         std::vector<Claim> claims;
-        std::vector<Handle<Node>> watchers; ///< The nodes that hear it with the others, all at once.
+        std::vector<Handle<Node>>
+            watchers; ///< The nodes that hear it with the others, all at once.
     };
 
     using Callback = std::function<void(const Touch&)> TouchListener::*;

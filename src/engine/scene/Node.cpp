@@ -132,7 +132,8 @@ Node* Node::findByName(std::string_view path) const
     for (std::size_t next = 0; next < queue.size(); ++next) {
         Node* node = queue[next];
         if (node->name() == path.substr(0, slash))
-            return slash == std::string_view::npos ? node : node->findByName(path.substr(slash + 1));
+            return slash == std::string_view::npos ? node
+                                                   : node->findByName(path.substr(slash + 1));
         std::ranges::copy(node->children(), std::back_inserter(queue));
     }
     return nullptr;

@@ -70,8 +70,8 @@ public:
     bool hasChildren() const;
     Node* childByTag(int tag) const;
 
-    /// Follows a path of names such as "Panel_7/Label_33". Each names the nearest descendant, at any
-    /// depth, of the one before.
+    /// Follows a path of names such as "Panel_7/Label_33". Each names the nearest descendant, at
+    /// any depth, of the one before.
     Node* findByName(std::string_view path) const;
 
     bool isOnStage() const { return life_ == Life::onStage; }
@@ -146,10 +146,11 @@ public:
     void pause() { paused_ = true; }
     void resume() { paused_ = false; }
 
-    // Input. A node has one listener of each kind. Touches reach only nodes that are shown; the back
-    // key reaches hidden ones too.
+    // Input. A node has one listener of each kind. Touches reach only nodes that are shown; the
+    // back key reaches hidden ones too.
 
     void setTouchListener(TouchListener listener);
+    bool hasTouchListener() const;
     void setTouchesListener(TouchesListener listener);
     void onBackKey(std::function<void()> listener, KeyReach reach = KeyReach::passesOn);
 

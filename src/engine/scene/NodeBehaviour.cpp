@@ -64,6 +64,11 @@ void Node::setTouchListener(TouchListener listener)
     details().touchListener = std::make_shared<const TouchListener>(std::move(listener));
 }
 
+bool Node::hasTouchListener() const
+{
+    return details_ && details_->touchListener;
+}
+
 void Node::setTouchesListener(TouchesListener listener)
 {
     details().touchesListener = std::make_shared<const TouchesListener>(std::move(listener));

@@ -26,7 +26,8 @@ ParticleData parseParticles(const std::string& xml, std::string_view path, Frame
 
     return {
         .frame = frames.image(siblingPath(path, file.text("textureFileName"))),
-        .maxParticles = static_cast<int>(std::clamp(file.number("maxParticles", 20), 0.0, mostParticles)),
+        .maxParticles =
+            static_cast<int>(std::clamp(file.number("maxParticles", 20), 0.0, mostParticles)),
         .duration = Seconds{file.number("duration", -1)},
         .lifespan = spread("particleLifespan", 1),
         .angle = spread("angle"),
@@ -84,7 +85,8 @@ void ParticleSystem::onTick()
         particle.velocity += data_->gravity * step;
         particle.offset += particle.velocity * step;
     }
-    std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.lifespan; });
+    std::erase_if(particles_,
+                  [](const Particle& particle) { return particle.age >= particle.lifespan; });
 
     if (data_->duration < 0s || elapsed_ < data_->duration)
         owed_ += data_->maxParticles * step / std::max(data_->lifespan.middle, step);
@@ -100,7 +102,8 @@ void ParticleSystem::drawSelf(DrawList& list, const DrawState& state) const
     for (const Particle& particle : particles_) {
         const SpriteFrame& frame = *data_->frame;
         const double spent = particle.age / particle.lifespan;
-        const double width = std::max(std::lerp(particle.startSize, particle.finishSize, spent), 0.0);
+        const double width =
+            std::max(std::lerp(particle.startSize, particle.finishSize, spent), 0.0);
         const Transform place = Transform::placed(
             particle.birthplace - position() + particle.offset,
             direction(std::lerp(particle.startRotation, particle.finishRotation, spent)),

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-/// Ties a box to the edges of its parent. On each axis, one edge fixes its place, both edges stretch
-/// it, and with neither it is centred.
+/// Ties a box to the edges of its parent. On each axis, one edge fixes its place, both edges
+/// stretch it, and with neither it is centred.
 struct Placement {
     std::optional<double> left;
     std::optional<double> right;

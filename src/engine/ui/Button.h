@@ -4,8 +4,8 @@
 
 namespace engine {
 
-/// An image that is always touchable and answers the finger: it sinks a little when pressed, and has
-/// a look for each state. Disabled without a look of its own, it is drawn grey.
+/// An image that is always touchable and answers the finger: it sinks a little when pressed, and
+/// has a look for each state. Disabled without a look of its own, it is drawn grey.
 class Button : public ImageView {
 public:
     /// The frames that stand in for the usual one. Any may be absent.

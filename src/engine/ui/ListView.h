@@ -4,8 +4,8 @@
 
 namespace engine {
 
-/// Rows from the top down, each centred. A row given as a function is built when it first comes into
-/// view, so a list of any length opens at once.
+/// Rows from the top down, each centred. A row given as a function is built when it first comes
+/// into view, so a list of any length opens at once.
 class ListView : public ScrollView {
 public:
     using RowBuilder = std::function<std::unique_ptr<Node>()>;

@@ -21,7 +21,8 @@ constexpr double largestFontSize = 200;
 void readSize(Node& node, JsonReader& fields)
 {
     const Vec2 size = fields.pair("size").value_or(Vec2{node.size().width, node.size().height});
-    node.setSize({fields.number("width").value_or(size.x), fields.number("height").value_or(size.y)});
+    node.setSize(
+        {fields.number("width").value_or(size.x), fields.number("height").value_or(size.y)});
 }
 
 Placement readPlacement(JsonReader& fields)
@@ -29,7 +30,10 @@ Placement readPlacement(JsonReader& fields)
     const auto edge = [&fields, all = fields.number("inset")](const char* key) {
         return fields.has(key) ? fields.number(key) : all;
     };
-    return {edge("left"), edge("right"), edge("top"), edge("bottom"),
+    return {edge("left"),
+            edge("right"),
+            edge("top"),
+            edge("bottom"),
             {fields.number("x").value_or(0), fields.number("y").value_or(0)}};
 }
 
@@ -98,7 +102,8 @@ private:
                                                          {"scrollView", &Builder::scrollView},
                                                          {"listView", &Builder::listView},
                                                          {"pageView", &Builder::pageView}});
-        NodePtr node = (this->*maker.value_or(fields.has("frame") ? &Builder::image : &Builder::panel))(fields);
+        NodePtr node = (this->*maker.value_or(fields.has("frame") ? &Builder::image
+                                                                  : &Builder::panel))(fields);
         readLooks(*node, fields);
         readSize(*node, fields);
         node->setPlacement(readPlacement(fields));
@@ -149,9 +154,10 @@ private:
         auto made = std::make_unique<Label>(std::move(font));
         if (const auto size = fields.number("fontSize"))
             made->setFontSize(*size);
-        made->setAlign(fields.choice<TextAlign>("align", {{"left", TextAlign::left},
-                                                          {"center", TextAlign::center},
-                                                          {"right", TextAlign::right}})
+        made->setAlign(fields
+                           .choice<TextAlign>("align", {{"left", TextAlign::left},
+                                                        {"center", TextAlign::center},
+                                                        {"right", TextAlign::right}})
                            .value_or(TextAlign::center));
         made->setWrapWidth(fields.number("wrap").value_or(0));
         made->setMaxWidth(fields.number("maxWidth").value_or(0));

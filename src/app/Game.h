@@ -1,0 +1,76 @@
+#pragma once
+
+#include "app/AudioUtil.h"
+#include "app/Display.h"
+#include "app/Events.h"
+#include "app/MyApp.h"
+#include "data/DataTables.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Input.h"
+#include "engine/core/Random.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/scene/Assets.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/EventBus.h"
+#include "engine/ui/LayoutReader.h"
+#include "profile/DataUser.h"
+
+namespace orbilune {
+
+/// All that a game takes from the world around it. The same environment and the same input give the
+/// same game.
+struct Environment {
+    engine::Log& log;
+    const engine::Clock& clock;
+    const engine::Files& files;
+    engine::AudioEngine& audio;
+    engine::Size visibleSize;
+    engine::Platform platform = engine::Platform::desktop;
+    engine::Host* host = nullptr; ///< Called only on Android.
+    engine::AsyncDelivery delivery = engine::AsyncDelivery::whenDecoded;
+};
+
+/// One running game: the services that every screen is handed.
+class Game {
+public:
+    Game(const Environment& environment, Screens screens);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    /// The running scene gets its exit calls while every service is still there.
+    ~Game();
+
+    const engine::Platform platform;
+    engine::Log& log;
+    const engine::Clock& clock;
+    engine::Random random;
+    engine::KeyValueStore store;
+    engine::Assets assets;
+    engine::LayoutReader layouts;
+    engine::EventBus events;
+    engine::Director director;
+    Display display;
+    AudioUtil audio;
+    MyApp app;
+
+    /// Both are read at their first use, which is behind the splash picture.
+    const DataTables& tables();
+    DataUser& dataUser();
+
+    /// The running scene. There is one from `MyApp::run` on.
+    engine::Node& scene() const { return *director.runningScene(); }
+
+    /// The steps of the tutorial, by their `GAME_KEY` names. Finishing one is stored at once.
+    bool isStepPending(std::string_view key) const;
+    void finishStep(std::string_view key);
+
+    void handle(const engine::InputEvent& input);
+    void tick();
+
+private:
+    const engine::Files& files_;
+    std::optional<DataTables> tables_;
+    std::optional<DataUser> dataUser_;
+};
+
+} // namespace orbilune

@@ -1,0 +1,58 @@
+#include "app/scenes/IndexScene.h"
+
+#include "app/layers/common/TouchEffectLayer.h"
+#include "app/scenes/SheetPreloader.h"
+#include "config/Images.h"
+
+namespace orbilune {
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view loadingArmature = "res/animation/loading.ExportJson";
+constexpr Vec2 designCenter{320, 480};
+constexpr int loadingTag = 10001;
+
+} // namespace
+
+IndexScene::IndexScene(Game& game, HubArrival arrival) : Layer(game), arrival_(std::move(arrival))
+{
+    setName("hub");
+    if (std::holds_alternative<std::monostate>(arrival_))
+        startPreload();
+    else
+        playLoadingAnimation();
+}
+
+void IndexScene::playLoadingAnimation()
+{
+    game_.assets.removeArmature(loadingArmature);
+    Armature& loading = addChild(game_.display.newArmature(loadingArmature), 1, loadingTag);
+    loading.setPosition(designCenter);
+    loading.play(0);
+    loading.onMovementComplete([this, &loading](std::string_view movement) {
+        if (movement != "loading1")
+            return;
+        loading.play(1);
+        after(2s, [this, &loading] {
+            loading.play(2);
+            startPreload();
+        });
+    });
+}
+
+void IndexScene::startPreload()
+{
+    add<SheetPreloader>(game_, [this] { build(); });
+}
+
+void IndexScene::build()
+{
+    removeChildByTag(loadingTag);
+    addChild(game_.display.newSprite(GAME_IMAGE::INDEX_BG_IMAGE, game_.display.center()),
+             hub::backgroundZ);
+    addChild(std::make_unique<TouchEffectLayer>(game_), hub::overlayZ);
+}
+
+} // namespace orbilune

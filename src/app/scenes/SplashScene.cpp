@@ -1,0 +1,106 @@
+#include "app/scenes/SplashScene.h"
+
+#include "app/scenes/SheetPreloader.h"
+#include "config/Analytics.h"
+#include "config/Images.h"
+#include "config/Keys.h"
+#include "engine/scene/Actions.h"
+
+#include <climits>
+
+namespace orbilune {
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view loadingSheet = "res/cui/newui/kaishiloading.plist";
+constexpr Seconds preloadDelay = 0.5s;
+constexpr double barHeight = 106;
+constexpr std::size_t mostDots = 4;
+constexpr double dotSpacing = 15;
+
+void addDot(Sprite& icon, const Display& display)
+{
+    if (icon.children().size() == mostDots)
+        icon.removeAllChildren();
+    const double x = icon.size().width + static_cast<double>(icon.children().size()) * dotSpacing;
+    icon.addChild(display.newSprite("#ksPic4.png", {x, 15}));
+}
+
+} // namespace
+
+SplashScene::SplashScene(Game& game) : Layer(game)
+{
+    setName("splash");
+    add<SplashLayer>(game);
+}
+
+SplashLayer::SplashLayer(Game& game) : Layer(game)
+{
+    game_.audio.playBGMusic(GAME_SOUND::MENU_BG, AudioUtil::Repeat::loop);
+    game_.display.addSpriteFramesWithFile(loadingSheet);
+    addPicture();
+    prompt_ = &addPrompt();
+    loadingBar_ = &addLoadingBar();
+    countLaunch();
+    after(preloadDelay, [this] { startPreload(); });
+}
+
+void SplashLayer::addPicture()
+{
+    const Display& display = game_.display;
+    addChild(display.newSprite(GAME_IMAGE::SPLASH_IMAGE, {display.cx, display.height}))
+        .setAnchor(anchors::top);
+}
+
+Node& SplashLayer::addPrompt()
+{
+    Node& prompt =
+        addChild(game_.display.newSprite("res/bg/splashStart.png", {game_.display.cx, 100}));
+    prompt.setVisible(false);
+    prompt.runAction(forever(sequence(scaleTo(0.4s, 1.1), scaleTo(0.4s, 1))));
+    return prompt;
+}
+
+Node& SplashLayer::addLoadingBar()
+{
+    const Display& display = game_.display;
+    Node& bar = add<NineSlice>(display.newSpriteFrame("ksPic3.png"), Rect{10, 0, 56, barHeight});
+    bar.setSize({display.width, barHeight});
+    bar.setAnchor(anchors::bottom);
+    bar.setPosition({display.cx, 20});
+
+    Sprite& icon = bar.addChild(display.newSprite("#ksPic1.png", {display.cx - 20, barHeight / 2}));
+    icon.every(0.1s, [&icon, &display] { addDot(icon, display); });
+    return bar;
+}
+
+void SplashLayer::countLaunch()
+{
+    KeyValueStore& store = game_.store;
+    store.setBool(GAME_KEY::IS_ONCE_GAME, true);
+    store.setInt(GAME_KEY::PLAY_GAME_TIME,
+                 std::min(store.getInt(GAME_KEY::PLAY_GAME_TIME), INT_MAX - 1) + 1);
+    store.flush();
+}
+
+void SplashLayer::startPreload()
+{
+    game_.dataUser();
+    add<SheetPreloader>(game_, [this] { awaitTap(); });
+}
+
+void SplashLayer::awaitTap()
+{
+    prompt_->setVisible(true);
+    loadingBar_->setVisible(false);
+    setName("start");
+    setTouchListener({.began = [this](const Touch&) {
+        if (game_.isStepPending(GAME_KEY::FIGHTING_GUIDE))
+            game_.app.analyticsEvent(ANALYTICS_EVENT_ID::EVENT_STEP, 0);
+        game_.app.enterIndexScene();
+    }});
+}
+
+} // namespace orbilune

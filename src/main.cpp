@@ -1,0 +1,65 @@
+#include "app/Game.h"
+#include "config/Settings.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/core/ErrorHook.h"
+#include "engine/platform/Folders.h"
+#include "engine/platform/Window.h"
+#include "startup/MainLoop.h"
+#include "startup/Startup.h"
+#include "startup/WindowSizeOption.h"
+
+#include <CLI/CLI.hpp>
+
+using namespace engine;
+using namespace orbilune;
+
+namespace {
+
+#ifdef __APPLE__
+constexpr Platform thisPlatform = Platform::mac;
+#else
+constexpr Platform thisPlatform = Platform::desktop;
+#endif
+
+struct Options {
+    std::string saveDir;
+    std::string size;
+};
+
+void play(const Options& options, Log& log)
+{
+    WindowOptions wanted{.title = "Orbilune"};
+    if (!options.size.empty())
+        wanted.size = parseWindowSize(options.size);
+    const Files files = openFiles(programFolder(),
+                                  options.saveDir.empty() ? userDataFolder("orbilune")
+                                                          : std::filesystem::path(options.saveDir),
+                                  DEFAULT_VERSION_CODE, log);
+
+    Window window(wanted);
+    Renderer renderer(files, log, greyShader);
+    const std::unique_ptr<AudioEngine> audio = openAudio(files, log);
+    const SystemClock clock;
+
+    Game game({log, clock, files, *audio, window.visibleSize(), thisPlatform}, allScreens());
+    game.app.run();
+    runMainLoop(game, window, renderer);
+}
+
+} // namespace
+
+int main(int argc, char** argv) // NOLINT(bugprone-exception-escape): the error hook takes them
+{
+    Options options;
+    CLI::App command("Orbilune, a vertical shoot-'em-up.");
+    command
+        .add_option("--save-dir", options.saveDir,
+                    "Where to save, in place of the user's data folder")
+        ->type_name("DIR");
+    command.add_option("--size", options.size, "The window's size, such as 540x960")
+        ->type_name("WxH");
+    CLI11_PARSE(command, argc, argv);
+
+    Log log;
+    return runUnderErrorHook(log, [&] { play(options, log); });
+}

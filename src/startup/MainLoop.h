@@ -1,0 +1,15 @@
+#pragma once
+
+namespace engine {
+class Renderer;
+class Window;
+} // namespace engine
+
+namespace orbilune {
+
+class Game;
+
+/// Hands the window's input to the game, ticks it 60 times a second and draws it, until it ends.
+void runMainLoop(Game& game, engine::Window& window, engine::Renderer& renderer);
+
+} // namespace orbilune

@@ -1,0 +1,23 @@
+#include "app/scenes/IndexScene.h"
+#include "app/scenes/SplashScene.h"
+#include "startup/Startup.h"
+
+namespace orbilune {
+namespace {
+
+template <class Screen>
+constexpr auto make = [](Game& game, const auto&... arguments) {
+    return std::make_unique<Screen>(game, arguments...);
+};
+
+} // namespace
+
+Screens allScreens()
+{
+    Screens screens;
+    screens.splashScene = make<SplashScene>;
+    screens.indexScene = make<IndexScene>;
+    return screens;
+}
+
+} // namespace orbilune

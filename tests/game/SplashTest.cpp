@@ -1,0 +1,32 @@
+#include "config/Keys.h"
+#include "game/TestGame.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+using namespace orbilune;
+using testing::ElementsAre;
+
+TEST(Splash, IgnoresTapsUntilItHasLoadedAndThenLeadsToTheHub)
+{
+    TestGame player(onAndroid);
+    player.tap({320, 480});
+    player.wait(2s);
+    EXPECT_EQ(player.look().scene, "splash");
+    EXPECT_TRUE(std::filesystem::exists(player.saveDir() / "data5.dat"));
+
+    player.enterHub();
+    EXPECT_THAT(player.host.events, ElementsAre("event_step0"));
+    EXPECT_THAT(player.audio.music, ElementsAre("res/media/menubg.ogg"));
+}
+
+TEST(Splash, CountsEveryLaunchAndReportsTheFirstStepOnlyWhileItIsPending)
+{
+    TestGame player(onAndroid);
+    player.skipTutorial();
+    player.restart();
+    player.enterHub();
+
+    EXPECT_EQ(player.game().store.getInt(GAME_KEY::PLAY_GAME_TIME), 2);
+    EXPECT_THAT(player.host.events, ElementsAre());
+}
