@@ -30,7 +30,7 @@ local function paints(livery)
         downwards("bossFlame", { deep, bright, pale }, { 0, 0.7, 1 }),
         outwards("bossLight", { "#fff", pale, bright }),
         outwards("bossOrb", { "#fff", pale, bright, deep }),
-        outwards("bossAura", { pale, bright, deep, deep }, { 0.9, 0.45, 0.15, 0 }))
+        outwards("bossAura", { pale, bright, deep, deep }, { 0.5, 0.22, 0.08, 0 }))
 end
 
 --- The kit and the named SVG files, painted in `livery`: its `metal`, `paint` and `trim` list
