@@ -1,0 +1,152 @@
+#include "engine/scene/Armature.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
+#include "scene/Stage.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+namespace {
+
+using Resources = Stage;
+
+constexpr std::string_view rippleSheet = "res/animation/TouchEffect.plist";
+constexpr std::string_view rippleTexture = "res/animation/TouchEffect.png";
+
+Vec2 centerOf(const DrawList::Quad& quad)
+{
+    return {(quad[0].x + quad[2].x) / 2, (quad[0].y + quad[2].y) / 2};
+}
+
+} // namespace
+
+TEST_F(Resources, WhatIsBrokenIsReportedOnceWithItsPath)
+{
+    const std::string packed = *files.read("res/animation/hit.pvr.ccz");
+    const auto texture = [this](auto path) { assets.textures.load(path); };
+    const auto sheet = [this](auto path) { assets.frames.addSheet(path); };
+    const auto font = [this](auto path) { Label(assets.fonts.bitmap(path), "text"); };
+    const auto armature = [this](auto path) { Armature(assets.armature(path)).play(0); };
+    const auto layout = [this](auto path) { layouts.load(path); };
+
+    struct Case {
+        std::string path;
+        std::optional<std::string> contents;
+        std::function<void(std::string_view)> load;
+        std::string problem;
+    };
+    for (const Case& each : std::initializer_list<Case>{
+             {"none.png", std::nullopt, texture, "missing"},
+             {"words.png", "words", texture, "not a picture"},
+             {"short.pvr.ccz", packed.substr(0, packed.size() / 2), texture, "damaged"},
+             {"words.plist", "words", sheet, "property list"},
+             {"bare.plist", "<plist><dict></dict></plist>", sheet, "metadata"},
+             {"empty.fnt", "", font, "not a bitmap font"},
+             {"orphan.json", R"({"name": "a", "bones": [{"name": "b", "parent": "c"}]})", armature,
+              "\"c\""},
+             {"deep.json", std::string(5000, '['), layout, "nested"},
+             {"circle.json", R"({"styles": {"a": {"style": "a"}}, "style": "a"})", layout,
+              "itself"},
+         }) {
+        if (each.contents)
+            folder.write(each.path, *each.contents);
+        log.errors.clear();
+        each.load(each.path);
+        each.load(each.path);
+        EXPECT_THAT(log.errors, ElementsAre(AllOf(StartsWith(each.path), HasSubstr(each.problem))));
+    }
+}
+
+TEST_F(Resources, ALayoutFollowsItsEdgesAndShowsItsMistakes)
+{
+    folder.write("screen.json", R"({
+        "styles": {"wide": {"left": 10, "right": 30, "height": 50}},
+        "children": [
+            {"name": "panel", "style": "wide", "top": 100, "bottom": 20, "children": [
+                {"name": "ok", "type": "button", "size": [100, 40], "right": 5, "y": 7}]},
+            {"name": "last", "colour": "#ffffff"}]})");
+    const auto layout = layouts.load("screen.json");
+    layout->setSize({640, 1400});
+
+    EXPECT_EQ(layout->get("panel").worldBox(), (Rect{10, 20, 600, 1280}));
+    EXPECT_EQ(layout->get<Button>("panel/ok").worldBox(), (Rect{505, 647, 100, 40}));
+    layout->get<Label>("ok").setText("goes on");
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("\"colour\" of \"last\""), HasSubstr("\"ok\"")));
+}
+
+TEST_F(Resources, ThePurgeKeepsOnlyWhatIsShown)
+{
+    assets.textures.loadAsync(rippleTexture, [this] { assets.frames.addSheet(rippleSheet); });
+    EXPECT_FALSE(assets.frames.find("TE_0001.png"));
+    tick();
+
+    Node& sprite = scene().add<Sprite>(assets.frames.find("TE_0001.png"));
+    assets.purge();
+    EXPECT_TRUE(assets.frames.find("TE_0007.png"));
+
+    sprite.removeFromParent();
+    tick();
+    assets.purge();
+    EXPECT_FALSE(assets.frames.find("TE_0007.png"));
+    EXPECT_FALSE(assets.textures.has(rippleTexture));
+}
+
+TEST_F(Resources, LabelsWrapBetweenWordsShrinkToFitAndReportGaps)
+{
+    for (const FontPtr& font :
+         {assets.fonts.system(24), assets.fonts.bitmap("res/fonts/font.fnt")}) {
+        const Size word = Label(font, "orbit").size();
+        Label label(font, "orbit orbit\n\norbit");
+        label.setWrapWidth(word.width * 1.7);
+        EXPECT_DOUBLE_EQ(label.size().width, word.width);
+        EXPECT_DOUBLE_EQ(label.size().height, 4 * word.height);
+
+        label.setMaxWidth(word.width / 2);
+        EXPECT_DOUBLE_EQ(label.size().height, 2 * word.height);
+
+        log.errors.clear();
+        EXPECT_EQ(Label(font, "×星").size(), Label(font, "×?").size());
+        EXPECT_THAT(log.errors, ElementsAre(HasSubstr("U+661F")));
+    }
+}
+
+TEST_F(Resources, AnArmatureMirrorsHoldsAndReportsItsMovements)
+{
+    folder.write("arm.json", R"({
+        "name": "arm", "sheets": ["res/cui/newui/tongyong.plist"],
+        "bones": [{"name": "shoulder", "pos": [100, 0], "mirror": true},
+                  {"name": "hand", "parent": "shoulder", "pos": [0, 50], "frame": "panel.png"}],
+        "movements": [
+            {"name": "reach", "duration": 1,
+             "tracks": {"shoulder": [{"t": 0, "rotation": 0}, {"t": 1, "rotation": 90}]}},
+            {"name": "idle", "duration": 0.2, "loop": true, "from": "reach"}]})");
+    auto& arm = scene().add<Armature>(assets.armature("arm.json"));
+    arm.setPosition({300, 300});
+    arm.onMovementComplete([&](std::string_view movement) {
+        heard.emplace_back(movement);
+        arm.play(1);
+    });
+
+    arm.play(0);
+    tick(20);
+    EXPECT_NEAR(centerOf(draw().quads()[0]).x, 425, 1e-3);
+    tick(100);
+    EXPECT_THAT(heard, ElementsAre("reach"));
+    EXPECT_NEAR(length(centerOf(draw().quads()[0]) - Vec2{450, 300}), 0, 1e-3);
+    EXPECT_NEAR(length(centerOf(draw().quads()[1]) - Vec2{150, 300}), 0, 1e-3);
+}
+
+TEST_F(Resources, ABurstOfParticlesDiesOutAndAStreamGoesOn)
+{
+    auto& burst = scene().add<ParticleSystem>(assets.particles("res/cui/newui/starPartical.plist"));
+    auto& stream = scene().add<ParticleSystem>(assets.particles("res/cui/newui/tip.plist"));
+    tick(5);
+    EXPECT_GT(burst.particleCount(), 0U);
+    tick(10 * ticksPerSecond);
+    EXPECT_EQ(burst.particleCount(), 0U);
+    EXPECT_GT(stream.particleCount(), 0U);
+}

@@ -1,0 +1,153 @@
+#include "engine/ui/Button.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/PageView.h"
+#include "scene/Stage.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+class Touches : public Stage {
+protected:
+    template <class T>
+    T& place(const Rect& box)
+    {
+        T& node = scene().add<T>();
+        node.setSize(box.size());
+        node.setPosition(box.center());
+        return node;
+    }
+
+    /// 500 rows of 100 units behind a window from y 100 to y 500.
+    ListView& longList()
+    {
+        auto& list = place<ListView>({0, 100, 640, 400});
+        for (int row = 0; row < 500; ++row) {
+            list.addRow(100, [this, row] {
+                ++rowsBuilt;
+                auto button = std::make_unique<Button>();
+                button->setSize({640, 100});
+                button->onTap(says(std::to_string(row)));
+                return button;
+            });
+        }
+        return list;
+    }
+
+    int rowsBuilt = 0;
+};
+
+} // namespace
+
+TEST_F(Touches, GoFromTheTopDownUntilSwallowed)
+{
+    scene().setTouchesListener(says("all at once"));
+    scene().add().setTouchListener({.began = says("beneath")});
+    place<Button>({0, 0, 100, 100}).onTap(says("button"));
+    Node& hidden = scene().add();
+    hidden.setTouchListener({.began = says("hidden")});
+    hidden.setVisible(false);
+    scene().add().setTouchListener({.began = says("ripple"), .swallows = false});
+
+    tap({50, 50});
+    EXPECT_THAT(heard, ElementsAre("ripple", "button"));
+
+    heard.clear();
+    scene().children()[0]->removeFromParent();
+    tap({300, 300});
+    EXPECT_THAT(heard, ElementsAre("ripple", "all at once", "all at once"));
+}
+
+TEST_F(Touches, AButtonFiresOncePerPressThatEndsOnIt)
+{
+    auto& button = place<Button>({0, 0, 100, 100});
+    button.onTap(says("tap"));
+
+    drag({50, 50}, {300, 50}, 3);
+    EXPECT_FALSE(button.isPressed());
+    up({300, 50});
+    down({50, 50});
+    button.setEnabled(false);
+    up({50, 50});
+    EXPECT_THAT(heard, ElementsAre());
+
+    button.setEnabled(true);
+    down({40, 40}, 1);
+    down({60, 60}, 2);
+    up({40, 40}, 1);
+    up({60, 60}, 2);
+    EXPECT_THAT(heard, ElementsAre("tap"));
+}
+
+TEST_F(Touches, TheBackKeyReachesHiddenNodesUntilOneStopsIt)
+{
+    scene().add().onBackKey(says("screen"));
+    Node& overlay = scene().add();
+    overlay.onBackKey([&] { overlay.removeFromParent(); }, KeyReach::stopsHere);
+    overlay.setVisible(false);
+
+    director.backKey();
+    EXPECT_THAT(heard, ElementsAre());
+    director.backKey();
+    EXPECT_THAT(heard, ElementsAre("screen"));
+}
+
+TEST_F(Touches, AListBuildsWhatIsSeenAndScrollsWithoutPressing)
+{
+    ListView& list = longList();
+    EXPECT_EQ(rowsBuilt, 4);
+
+    drag({300, 150}, {300, 412}, 20);
+    tick(30);
+    up({300, 412});
+    tick(30);
+    EXPECT_NEAR(list.offset(), 250, 1e-9);
+
+    tap({300, 520}); // The clipped half of row 2.
+    tap({300, 480});
+    EXPECT_THAT(heard, ElementsAre("2"));
+}
+
+TEST_F(Touches, AFlungListCoastsIsCaughtAndSpringsBackFromItsEnd)
+{
+    ListView& list = longList();
+    drag({300, 150}, {300, 450}, 8);
+    up({300, 450});
+    tick(10);
+    EXPECT_GT(list.offset(), 500);
+
+    tap({300, 300});
+    const double caught = list.offset();
+    tick(10);
+    EXPECT_EQ(list.offset(), caught);
+    EXPECT_THAT(heard, ElementsAre());
+
+    list.jumpTo(0);
+    drag({300, 450}, {300, 150}, 8);
+    EXPECT_LT(list.offset(), -50);
+    up({300, 150});
+    tick(90);
+    EXPECT_EQ(list.offset(), 0);
+}
+
+TEST_F(Touches, PagesTurnOneAtATimeAndRestWhole)
+{
+    auto& pages = place<PageView>({0, 0, 600, 400});
+    for (int page = 0; page < 3; ++page)
+        pages.addPage();
+
+    struct Swipe {
+        double distance;
+        int ticks;
+        int page;
+    };
+    for (auto [distance, ticks, page] :
+         {Swipe{-60, 60, 0}, {-90, 4, 1}, {-250, 60, 2}, {-250, 5, 2}, {280, 3, 1}}) {
+        drag({300, 200}, {300 + distance, 200}, ticks);
+        up({300 + distance, 200});
+        tick(60);
+        EXPECT_EQ(pages.currentPage(), page) << distance << " in " << ticks;
+        EXPECT_EQ(pages.offset(), 600 * page);
+    }
+}
