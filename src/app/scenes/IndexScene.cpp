@@ -1,6 +1,7 @@
 #include "app/scenes/IndexScene.h"
 
 #include "app/layers/common/TouchEffectLayer.h"
+#include "app/scenes/LoadingAnimation.h"
 #include "app/scenes/SheetPreloader.h"
 #include "config/Images.h"
 
@@ -10,7 +11,6 @@ using namespace engine;
 
 namespace {
 
-constexpr std::string_view loadingArmature = "res/animation/loading.ExportJson";
 constexpr Vec2 designCenter{320, 480};
 constexpr int loadingTag = 10001;
 
@@ -27,19 +27,9 @@ IndexScene::IndexScene(Game& game, HubArrival arrival) : Layer(game), arrival_(s
 
 void IndexScene::playLoadingAnimation()
 {
-    game_.assets.removeArmature(loadingArmature);
-    Armature& loading = addChild(game_.display.newArmature(loadingArmature), 1, loadingTag);
-    loading.setPosition(designCenter);
-    loading.play(0);
-    loading.onMovementComplete([this, &loading](std::string_view movement) {
-        if (movement != "loading1")
-            return;
-        loading.play(1);
-        after(2s, [this, &loading] {
-            loading.play(2);
-            startPreload();
-        });
-    });
+    const LoadingAnimation::Cues cues{.closing = [this] { startPreload(); }};
+    addChild(std::make_unique<LoadingAnimation>(game_, cues), 1, loadingTag)
+        .setPosition(designCenter);
 }
 
 void IndexScene::startPreload()

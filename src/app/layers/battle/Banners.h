@@ -1,0 +1,26 @@
+#pragma once
+
+// What the battle announces over the fight. Each goes by itself unless it says otherwise.
+
+#include "app/Display.h"
+
+#include <functional>
+
+namespace orbilune {
+
+/// The name of a bomb or a shield, rising from `at`.
+std::unique_ptr<engine::Node> newRisingBanner(const Display& display, std::string_view frame,
+                                              engine::Vec2 at);
+
+/// The name of a power-up, in a flash of light.
+std::unique_ptr<engine::Node> newPickUpBanner(const Display& display, std::string_view frame,
+                                              engine::Vec2 at);
+
+engine::AnimationPtr bombAnimation(const Display& display);
+std::unique_ptr<engine::Node> newBombFlash(const Display& display);
+
+/// Each calls `done` when it has blinked. The banner of a defeat stays.
+std::unique_ptr<engine::Node> newVictoryBanner(const Display& display, std::function<void()> done);
+std::unique_ptr<engine::Node> newDefeatBanner(const Display& display, std::function<void()> done);
+
+} // namespace orbilune

@@ -1,0 +1,72 @@
+#include "app/layers/battle/Preload.h"
+
+#include "app/Game.h"
+#include "app/layers/battle/MainBg.h"
+#include "config/Images.h"
+
+#include <fmt/format.h>
+
+namespace orbilune {
+
+using namespace engine;
+
+namespace {
+
+constexpr int fallbackScene = 6;
+
+constexpr std::array<std::string_view, 14> battleSheets{
+    GAME_IMAGE::PLAYER_BULLET_FILE,
+    GAME_IMAGE::ANIMATION_BURN_FILE,
+    GAME_IMAGE::ANIMATION_HIT_FILE,
+    GAME_IMAGE::ENEMY_BULLET_FILE,
+    GAME_IMAGE::ENEMY_PLANE_FILE,
+    GAME_IMAGE::REWARD_FILE,
+    GAME_IMAGE::JET_FILE,
+    GAME_IMAGE::BB_ANIM_FILE,
+    "res/animation/enemy_burn.plist",
+    "res/reward/E_mainLayer.plist",
+    GAME_IMAGE::GAME_OVER_FILE,
+    "res/animation/win_failed.plist",
+    "res/enemy/laser/e_laser.plist",
+    GAME_IMAGE::NUM_ANIM_FILE,
+};
+
+constexpr std::array battleEffects{
+    GAME_SOUND::BOOM_EFFECT,     GAME_SOUND::FLYAWAY_EFFECT,     GAME_SOUND::GET_DIAMOND_EFFECT,
+    GAME_SOUND::LEVEL_UP_EFFECT, GAME_SOUND::LIGHTBOOM_EFFECT,   GAME_SOUND::POWERFULL_EFFECT,
+    GAME_SOUND::REWARD_EFFECT,   GAME_SOUND::SHEILD_LOSE_EFFECT, GAME_SOUND::TOUCH_EFFECT,
+    GAME_SOUND::TTO_EFFECT,      GAME_SOUND::WARNING_EFFECT,
+};
+
+void preloadBosses(Game& game, const LevelRow& level)
+{
+    for (const Wave& wave : level.waves) {
+        for (const SpawnEntry& entry : wave.entries) {
+            if (!isBossId(entry.enemyID))
+                continue;
+            game.display.addSpriteFramesWithFile(GAME_IMAGE::WARNING_FILE);
+            game.assets.armature(fmt::format("res/boss/b{}.ExportJson", bossModel(entry.enemyID)));
+            game.audio.preloadMusic(GAME_SOUND::GAME_BOSS_BG);
+        }
+    }
+}
+
+} // namespace
+
+void preloadBattle(Game& game, int levelID)
+{
+    game.assets.purge();
+
+    const std::optional<LevelRow> level = game.tables().dataLevel.getLevel(levelID);
+    if (level)
+        preloadBosses(game, *level);
+    MainBg::loadScene(game, level ? level->sceneID : fallbackScene);
+
+    game.audio.preloadMusic(GAME_SOUND::GAME_BG_0);
+    for (const Sound effect : battleEffects)
+        game.audio.preloadEffect(effect);
+    for (const std::string_view sheet : battleSheets)
+        game.display.addSpriteFramesWithFile(sheet);
+}
+
+} // namespace orbilune

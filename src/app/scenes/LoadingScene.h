@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/Layer.h"
+
+namespace orbilune {
+
+/// Between the briefing and the battle: trades what the menus had loaded for what the battle needs.
+class LoadingScene : public Layer {
+public:
+    LoadingScene(Game& game, const BattleSetup& battle);
+};
+
+} // namespace orbilune
