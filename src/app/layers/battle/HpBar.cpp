@@ -1,0 +1,49 @@
+#include "app/layers/battle/HpBar.h"
+
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace orbilune {
+
+using namespace engine;
+
+namespace {
+
+constexpr int highFrom = 70;
+constexpr int lowUpTo = 30;
+
+} // namespace
+
+HpBar::HpBar(Layout& hud)
+    : high_(hud.get<ProgressBar>("Image_8/ProgressBar_9_1")),
+      middle_(hud.get<ProgressBar>("Image_8/ProgressBar_9")),
+      low_(hud.get<ProgressBar>("Image_8/ProgressBar_9_0"))
+{
+    showBand();
+    setUpdate([this] { step(); });
+}
+
+void HpBar::report(double percent)
+{
+    target_ = static_cast<int>(std::floor(percent));
+}
+
+void HpBar::step()
+{
+    shown_ = target_ == full ? full : std::clamp(target_, shown_ - 1, shown_ + 1);
+    showBand();
+}
+
+void HpBar::showBand()
+{
+    const ProgressBar& band = shown_ >= highFrom ? high_ : shown_ > lowUpTo ? middle_ : low_;
+    for (ProgressBar* bar : {&high_, &middle_, &low_}) {
+        bar->setVisible(bar == &band && shown_ > 0);
+        bar->setPercent(shown_);
+    }
+}
+
+} // namespace orbilune

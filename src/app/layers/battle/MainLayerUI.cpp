@@ -1,0 +1,167 @@
+#include "app/layers/battle/MainLayerUI.h"
+
+#include "app/layers/battle/HpBar.h"
+#include "app/layers/battle/PauseDialog.h"
+#include "config/English.h"
+#include "config/Keys.h"
+#include "config/Layouts.h"
+#include "engine/ui/ImageView.h"
+
+namespace orbilune {
+
+using namespace engine;
+using Command = MainLayerEvent::Type;
+
+namespace {
+
+constexpr int pauseDialogZ = 5;
+
+constexpr std::string_view firstBossBar = "ProgressBar_21";
+constexpr std::string_view secondBossBar = "ProgressBar_21_2";
+
+constexpr double giftChance = 0.3;
+constexpr double bossNearlyBeaten = 10;
+
+} // namespace
+
+MainLayerUI::MainLayerUI(Game& game, int levelID)
+    : Layer(game), layout_(addLayout(GAME_UI::N_MAIN_UI)),
+      bombButton_(layout_.get<Widget>("Button_1")), shieldButton_(layout_.get<Widget>("Button_2")),
+      pauseButton_(layout_.get<Widget>("Button_3")), hpBar_(add<HpBar>(layout_)),
+      mayOfferGift_(game.random.real() <= giftChance)
+{
+    if (const auto level = game_.tables().dataLevel.getLevelInfo(levelID))
+        layout_.get<Label>("Panel_7/Image_31/Label_32").setText(level->bossInfo.value_or(""));
+    refreshCounts();
+
+    onPress(bombButton_, [this] { useBomb(); });
+    onPress(shieldButton_, [this] { useShield(); });
+    onPress(pauseButton_, [this] { showPauseDialog(); });
+    onAndroidBack([this] { game_.app.enterIndexScene(); });
+    game_.events.listen<MainLayerUIEvent>(*this,
+                                          [this](const MainLayerUIEvent& event) { handle(event); });
+}
+
+void MainLayerUI::showProtectGuide()
+{
+    pointAt(shieldButton_);
+}
+
+void MainLayerUI::showBombGuide()
+{
+    pointAt(bombButton_);
+}
+
+void MainLayerUI::handle(const MainLayerUIEvent& event)
+{
+    using enum MainLayerUIEvent::Type;
+    switch (event.type) {
+    case playerHP:
+        hpBar_.report(event.data);
+        offerGiftAt(event.data);
+        break;
+    case powerBar:
+        showBerserkTime(event.data);
+        break;
+    case bossHP_1:
+        showBossHp(firstBossBar, event.data);
+        break;
+    case bossHP_2:
+        showBossHp(secondBossBar, event.data);
+        break;
+    case diamond:
+        layout_.get<Label>("Image_8/BitmapLabel_16").setNumber(static_cast<int>(event.data));
+        break;
+    case dead:
+        offerRevive();
+        break;
+    case gameEnd:
+        for (Widget* button : {&bombButton_, &shieldButton_, &pauseButton_})
+            button->setEnabled(false);
+        break;
+    }
+}
+
+void MainLayerUI::tellBattle(Command type)
+{
+    game_.events.send(MainLayerEvent{type});
+}
+
+void MainLayerUI::pointAt(const Node&)
+{
+    //POINT
+}
+
+void MainLayerUI::refreshCounts()
+{
+    layout_.get<Label>("Button_1/Label_2").setNumber(game_.dataUser().getBoomNum());
+    layout_.get<Label>("Button_2/Label_2").setNumber(game_.dataUser().getProtectNum());
+}
+
+void MainLayerUI::showBerserkTime(double percent)
+{
+    layout_.get("Image_18").setVisible(percent > 0);
+    layout_.get<ProgressBar>("Image_18/ProgressBar_19").setPercent(percent);
+}
+
+void MainLayerUI::showBossHp(std::string_view barName, double percent)
+{
+    Node& panel = layout_.get("Panel_7");
+    if (percent <= 0) {
+        panel.setVisible(false);
+    } else if (percent == 100) {
+        panel.setVisible(true);
+        for (const std::string_view bar : {firstBossBar, secondBossBar})
+            layout_.get(bar).setVisible(bar == barName);
+    }
+    layout_.get<ProgressBar>(barName).setPercent(percent);
+    layout_.get<Label>("Panel_7/Image_20/Label_33").setText(fill("%d%", percent));
+
+    if (percent < bossNearlyBeaten)
+        mayOfferGift_ = false;
+}
+
+void MainLayerUI::showPauseDialog()
+{
+    if (pauseDialog_)
+        return;
+    pauseDialog_ = game_.scene().addChild(
+        std::make_unique<PauseDialog>(game_, [this] { refreshCounts(); }), pauseDialogZ);
+    tellBattle(Command::pause);
+}
+
+void MainLayerUI::useBomb()
+{
+    DataUser& profile = game_.dataUser();
+    if (profile.getBoomNum() <= 0) {
+        //BOMBS
+        return;
+    }
+    tellBattle(Command::bomb);
+    profile.increaseBoomNum(-1);
+    refreshCounts();
+}
+
+void MainLayerUI::useShield()
+{
+    DataUser& profile = game_.dataUser();
+    if (profile.getProtectNum() <= 0) {
+        //SHIELDS
+        return;
+    }
+    tellBattle(Command::shield);
+    profile.increaseProtectNum(-1);
+    refreshCounts();
+}
+
+void MainLayerUI::offerGiftAt(double)
+{
+    //LOWGIFT
+}
+
+void MainLayerUI::offerRevive()
+{
+    tellBattle(Command::dead); //REVIVE
+}
+
+} // namespace orbilune

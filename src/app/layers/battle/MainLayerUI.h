@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/Layer.h"
+
+namespace orbilune {
+
+class HpBar;
+
+/// The battle's HUD. It shows what "MainLayerUI" events report, and steers the battle with
+/// "MainLayer" events.
+class MainLayerUI : public Layer {
+public:
+    /// The tag of a tip's pointer in the scene. The battle removes it once the button is used.
+    static constexpr int guideTag = 123987;
+
+    MainLayerUI(Game& game, int levelID);
+
+    void showProtectGuide();
+    void showBombGuide();
+
+private:
+    void handle(const MainLayerUIEvent& event);
+    void tellBattle(MainLayerEvent::Type type);
+    void pointAt(const engine::Node& button);
+
+    void refreshCounts();
+    void showBerserkTime(double percent);
+    void showBossHp(std::string_view barName, double percent);
+
+    void showPauseDialog();
+    void useBomb();
+    void useShield();
+
+    void offerGiftAt(double hpPercent);
+    void offerRevive();
+
+    engine::Layout& layout_;
+    engine::Widget& bombButton_;
+    engine::Widget& shieldButton_;
+    engine::Widget& pauseButton_;
+    HpBar& hpBar_;
+
+    /// There from the pause to the end of the countdown.
+    engine::Handle<Node> pauseDialog_;
+
+    /// Low hp brings up the gift pack in some battles only, and once at most.
+    bool mayOfferGift_;
+};
+
+} // namespace orbilune
