@@ -2,7 +2,8 @@
 
 #include "app/layers/battle/HpBar.h"
 #include "app/layers/battle/PauseDialog.h"
-#include "config/English.h"
+#include "app/layers/common/GiftLayer.h"
+#include "app/layers/guide/Guide.h"
 #include "config/Keys.h"
 #include "config/Layouts.h"
 #include "engine/ui/ImageView.h"
@@ -15,19 +16,25 @@ using Command = MainLayerEvent::Type;
 namespace {
 
 constexpr int pauseDialogZ = 5;
+constexpr GuidePlace guidePlace{.z = 10000, .tag = MainLayerUI::guideTag};
 
 constexpr std::string_view firstBossBar = "ProgressBar_21";
 constexpr std::string_view secondBossBar = "ProgressBar_21_2";
 
 constexpr double giftChance = 0.3;
+constexpr double lowHp = 30;
 constexpr double bossNearlyBeaten = 10;
 
 } // namespace
 
 MainLayerUI::MainLayerUI(Game& game, int levelID)
-    : Layer(game), layout_(addLayout(GAME_UI::N_MAIN_UI)),
-      bombButton_(layout_.get<Widget>("Button_1")), shieldButton_(layout_.get<Widget>("Button_2")),
-      pauseButton_(layout_.get<Widget>("Button_3")), hpBar_(add<HpBar>(layout_)),
+    : Layer(game),
+      layout_(addLayout(GAME_UI::N_MAIN_UI)),
+      bombButton_(layout_.get<Widget>("Button_1")),
+      shieldButton_(layout_.get<Widget>("Button_2")),
+      pauseButton_(layout_.get<Widget>("Button_3")),
+      hpBar_(add<HpBar>(layout_)),
+      guide_(add<Guide>(game)),
       mayOfferGift_(game.random.real() <= giftChance)
 {
     if (const auto level = game_.tables().dataLevel.getLevelInfo(levelID))
@@ -44,12 +51,12 @@ MainLayerUI::MainLayerUI(Game& game, int levelID)
 
 void MainLayerUI::showProtectGuide()
 {
-    pointAt(shieldButton_);
+    guide_.pointAt(shieldButton_, guidePlace);
 }
 
 void MainLayerUI::showBombGuide()
 {
-    pointAt(bombButton_);
+    guide_.pointAt(bombButton_, guidePlace);
 }
 
 void MainLayerUI::handle(const MainLayerUIEvent& event)
@@ -73,7 +80,7 @@ void MainLayerUI::handle(const MainLayerUIEvent& event)
         layout_.get<Label>("Image_8/BitmapLabel_16").setNumber(static_cast<int>(event.data));
         break;
     case dead:
-        offerRevive();
+        addChild(PubDialog::newReviveOffer(game_));
         break;
     case gameEnd:
         for (Widget* button : {&bombButton_, &shieldButton_, &pauseButton_})
@@ -85,11 +92,6 @@ void MainLayerUI::handle(const MainLayerUIEvent& event)
 void MainLayerUI::tellBattle(Command type)
 {
     game_.events.send(MainLayerEvent{type});
-}
-
-void MainLayerUI::pointAt(const Node&)
-{
-    //POINT
 }
 
 void MainLayerUI::refreshCounts()
@@ -134,9 +136,10 @@ void MainLayerUI::useBomb()
 {
     DataUser& profile = game_.dataUser();
     if (profile.getBoomNum() <= 0) {
-        //BOMBS
+        offerSupplies(PubDialog::Supplies::boom);
         return;
     }
+    guide_.dismiss();
     tellBattle(Command::bomb);
     profile.increaseBoomNum(-1);
     refreshCounts();
@@ -146,22 +149,38 @@ void MainLayerUI::useShield()
 {
     DataUser& profile = game_.dataUser();
     if (profile.getProtectNum() <= 0) {
-        //SHIELDS
+        offerSupplies(PubDialog::Supplies::protect);
         return;
     }
+    guide_.dismiss();
     tellBattle(Command::shield);
     profile.increaseProtectNum(-1);
     refreshCounts();
 }
 
-void MainLayerUI::offerGiftAt(double)
+void MainLayerUI::offerSupplies(PubDialog::Supplies supplies)
 {
-    //LOWGIFT
+    // The end of a countdown would set the battle going behind the offer.
+    if (pauseDialog_)
+        return;
+    guide_.dismiss();
+    addChild(PubDialog::newSuppliesOffer(game_, supplies, [this] { refreshCounts(); }));
+    tellBattle(Command::pause);
 }
 
-void MainLayerUI::offerRevive()
+void MainLayerUI::offerGiftAt(double hpPercent)
 {
-    tellBattle(Command::dead); //REVIVE
+    if (hpPercent >= lowHp || !mayOfferGift_ ||
+        game_.store.getInt(GAME_KEY::BUY_GIFT_TIME) >= GiftLayer::takenEnough)
+        return;
+
+    mayOfferGift_ = false;
+    const auto goOn = [this] {
+        tellBattle(Command::resume);
+        refreshCounts();
+    };
+    addChild(GiftLayer::createGiftLayer(game_, goOn, GiftLayer::Kind::hpGift));
+    tellBattle(Command::pause);
 }
 
 } // namespace orbilune

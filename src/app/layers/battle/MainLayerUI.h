@@ -1,16 +1,17 @@
 #pragma once
 
-#include "app/Layer.h"
+#include "app/layers/common/PubDialog.h"
 
 namespace orbilune {
 
+class Guide;
 class HpBar;
 
 /// The battle's HUD. It shows what "MainLayerUI" events report, and steers the battle with
 /// "MainLayer" events.
 class MainLayerUI : public Layer {
 public:
-    /// The tag of a tip's pointer in the scene. The battle removes it once the button is used.
+    /// The tag of a tip's pointer in the scene. It goes when its button is pressed.
     static constexpr int guideTag = 123987;
 
     MainLayerUI(Game& game, int levelID);
@@ -21,7 +22,6 @@ public:
 private:
     void handle(const MainLayerUIEvent& event);
     void tellBattle(MainLayerEvent::Type type);
-    void pointAt(const engine::Node& button);
 
     void refreshCounts();
     void showBerserkTime(double percent);
@@ -31,14 +31,15 @@ private:
     void useBomb();
     void useShield();
 
+    void offerSupplies(PubDialog::Supplies supplies);
     void offerGiftAt(double hpPercent);
-    void offerRevive();
 
     engine::Layout& layout_;
     engine::Widget& bombButton_;
     engine::Widget& shieldButton_;
     engine::Widget& pauseButton_;
     HpBar& hpBar_;
+    Guide& guide_;
 
     /// There from the pause to the end of the countdown.
     engine::Handle<Node> pauseDialog_;

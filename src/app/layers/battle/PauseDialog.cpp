@@ -1,5 +1,6 @@
 #include "app/layers/battle/PauseDialog.h"
 
+#include "app/layers/common/GiftLayer.h"
 #include "config/Images.h"
 #include "config/Layouts.h"
 #include "engine/scene/Actions.h"
@@ -22,7 +23,12 @@ PauseDialog::PauseDialog(Game& game, std::function<void()> refresh) : Layer(game
     onPress(layout.get<Widget>("Panel_1/Button_1"), [this] { countDown(); });
     onPress(layout.get<Widget>("Panel_1/Button_2"),
             [this] { game_.app.enterIndexScene(BattleAbandoned{}); });
-    (void)refresh; //GIFT
+
+    Widget& gift = layout.get<Widget>("Panel_1/Button_3");
+    GiftLayer::addShimmer(game_, gift);
+    onPress(gift, [this, refresh = std::move(refresh)] {
+        addChild(GiftLayer::createGiftLayer(game_, refresh, GiftLayer::Kind::pauseGift));
+    });
 }
 
 void PauseDialog::countDown()
