@@ -58,8 +58,8 @@ end
 --- A briefing breaks its text at a fixed byte, so the first line is filled up with blanks to there.
 local function twoLines(text, width)
     if #text <= width then return text end
-    local first, second = text:sub(1, width + 1):match "^(.*) (.*)$"
-    second = second .. text:sub(width + 2)
+    local first, second = text:sub(1, width):match "^(.*) (.*)$"
+    second = second .. text:sub(width + 1)
     if #second > width then error("the briefing does not fit in two lines: " .. text, 3) end
     return first .. (" "):rep(width - #first) .. second
 end
