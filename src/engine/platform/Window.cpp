@@ -132,3 +132,11 @@ std::vector<InputEvent> Window::pollEvents()
 }
 
 } // namespace engine
+
+#ifdef __SANITIZE_ADDRESS__
+// The GL driver is unloaded with its caches still allocated. None of our code is ever unloaded.
+extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
+{
+    return "leak:<unknown module>";
+}
+#endif
