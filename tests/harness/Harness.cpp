@@ -4,6 +4,7 @@
 #include "engine/platform/Folders.h"
 #include "engine/platform/Window.h"
 #include "startup/Startup.h"
+#include "support/DriverAllocations.h"
 
 #include <cmath>
 
@@ -115,6 +116,7 @@ Look Harness::look() const
 
 void Harness::shot(const std::string& file)
 {
+    [[maybe_unused]] const testing_support::DriverAllocations driver;
     const Viewport whole{0, 0, static_cast<int>(options_.visibleSize.width),
                          static_cast<int>(std::lround(options_.visibleSize.height))};
     if (!camera_)

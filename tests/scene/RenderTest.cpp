@@ -3,6 +3,7 @@
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Sprite.h"
 #include "scene/Stage.h"
+#include "support/DriverAllocations.h"
 
 using namespace engine;
 
@@ -56,6 +57,7 @@ TEST_F(Rendering, MasksClipsBlendingAndGreyReachThePixels)
     window.addChild(box(blue, {70, 0, 200, 100})).setAdditive(true);
     scene().addChild(box(red, {400, 0, 100, 100})).setGrey(true);
 
+    [[maybe_unused]] const testing_support::DriverAllocations driver;
     const Viewport whole{0, 0, 640, 960};
     const Window screen({.size = WindowSize{whole.width, whole.height}, .offscreen = true});
     Renderer renderer(files, log, {"res/cui/newui/gray.vsh", "res/cui/newui/gray.fsh"});

@@ -8,20 +8,9 @@
 
 #include <string_view>
 
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace engine {
 
 namespace {
-
-/// The GL driver never frees what it allocates as it starts, which is no leak of ours.
-#ifdef __SANITIZE_ADDRESS__
-using DriverStart = __lsan::ScopedDisabler;
-#else
-struct DriverStart {};
-#endif
 
 constexpr WindowSize assumedDesktop{1920, 1080};
 
@@ -55,7 +44,6 @@ SDL_Window* createWindow(const WindowOptions& options, WindowSize size)
 
     const Uint32 flags =
         options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    [[maybe_unused]] const DriverStart starting;
     SDL_Window* window =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          size.width, size.height, SDL_WINDOW_OPENGL | flags);
@@ -66,7 +54,6 @@ SDL_Window* createWindow(const WindowOptions& options, WindowSize size)
 
 SDL_GLContext createContext(SDL_Window* window)
 {
-    [[maybe_unused]] const DriverStart starting;
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context)
         throw SetupError(fmt::format("Cannot start OpenGL ES 2: {}", SDL_GetError()));
