@@ -9,6 +9,7 @@ namespace orbilune {
 namespace GAME_UI {
 
 inline constexpr std::string_view N_CONSOLIDATE_UI = "res/cui/newui/qianghua.ExportJson";
+inline constexpr std::string_view N_DEPOT_FULL_DIALOG = "res/cui/newui/kuochongcangku.ExportJson";
 inline constexpr std::string_view N_DEPOT_UI = "res/cui/newui/cangku.ExportJson";
 inline constexpr std::string_view N_EQUIPMENT_SEL_UI = "res/cui/newui/zhuangbei2.ExportJson";
 inline constexpr std::string_view N_FEEDBACK_DIALOG = "res/cui/newui/feedback_dialog.json";
@@ -46,6 +47,7 @@ inline constexpr std::string_view N_ZHUANGBEIXX_DIALOG_UI = "res/cui/newui/zhuan
 
 /// Every file above.
 inline constexpr std::array all{N_CONSOLIDATE_UI,
+                                N_DEPOT_FULL_DIALOG,
                                 N_DEPOT_UI,
                                 N_EQUIPMENT_SEL_UI,
                                 N_FEEDBACK_DIALOG,

@@ -23,5 +23,6 @@ inline constexpr std::string_view UPDATE_PACKAGE_URL =
     "https://updates.orbilune.invalid/package.zip";
 inline constexpr std::string_view UPDATE_VERSION_URL = "https://updates.orbilune.invalid/version";
 inline constexpr std::string_view CUSTOMER_SERVICE_NUMBER = "555-0142";
+inline constexpr std::string_view CUSTOMER_SERVICE_ADDRESS = "support@orbilune.invalid";
 
 } // namespace orbilune

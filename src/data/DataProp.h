@@ -31,6 +31,9 @@ struct PlayerEquipRow {
 
     /// Damage per second; for an armor, the fighter's hit points.
     double attackAt(int level) const { return initAttack + (level - minLevel) * growthAttack; }
+
+    /// The figure that the shop and the gift pack name, which counts growth from level 1.
+    double attackWhenBought() const { return initAttack + (buyLevel - 1) * growthAttack; }
 };
 
 /// A material or a resource. The bomb and the shield have only the first three fields.

@@ -65,6 +65,30 @@ void Dialog::onSilentButton(std::string_view name, std::function<void()> action)
     });
 }
 
+void Dialog::closeOn(std::string_view name, Motion motion, std::function<void()> action)
+{
+    onButton(name, closingThen(motion, std::move(action)));
+}
+
+void Dialog::closeSilentlyOn(std::string_view name, std::function<void()> action)
+{
+    onSilentButton(name, closingThen(Motion::none, std::move(action)));
+}
+
+std::function<void()> Dialog::closingThen(Motion motion, std::function<void()> action)
+{
+    return [this, motion, action = std::move(action)] {
+        close(motion);
+        if (action)
+            action();
+    };
+}
+
+void Dialog::setText(std::string_view label, std::string_view text)
+{
+    layout.get<Label>(label).setText(text);
+}
+
 void Dialog::close(Motion motion, Seconds linger)
 {
     if (std::exchange(isClosing_, true))

@@ -24,10 +24,18 @@ public:
     void onButton(std::string_view name, std::function<void()> action);
     void onSilentButton(std::string_view name, std::function<void()> action);
 
+    /// Wire a widget that closes the dialog and then calls `action`, if there is one.
+    void closeOn(std::string_view name, Motion motion, std::function<void()> action = {});
+    void closeSilentlyOn(std::string_view name, std::function<void()> action = {});
+
+    void setText(std::string_view label, std::string_view text);
+
     /// Removes the dialog when the motion, and then `linger`, is over.
     void close(Motion motion = Motion::none, engine::Seconds linger = {});
 
 private:
+    std::function<void()> closingThen(Motion motion, std::function<void()> action);
+
     engine::Node& panel_;
     bool isClosing_ = false;
 };

@@ -34,6 +34,9 @@ private:
     engine::Label* count_ = nullptr;
 };
 
+/// Draws the frame, the shadow and the picture over the whole of a square `box`.
+void addItemLook(engine::Node& box, Game& game, const ItemLook& look);
+
 /// Fills a layout's empty `holder` with a star for each step of `quality`, from the left and as
 /// high as the holder, in place of those that it had. Five stars need a width of five times the
 /// height.

@@ -1,0 +1,120 @@
+#include "app/layers/common/Grants.h"
+#include "config/English.h"
+#include "config/Layouts.h"
+
+namespace orbilune::PubDialog {
+
+using namespace engine;
+using Battle = MainLayerEvent::Type;
+using Motion = Dialog::Motion;
+
+namespace {
+
+struct ShortageLayout {
+    std::string_view file;
+    std::string_view closeButton;
+    std::string_view offerButton;
+};
+
+constexpr ShortageLayout usualLayout{GAME_UI::N_MESSAGE_DIALOG, "Button_10", "Button_1"};
+constexpr ShortageLayout strengthenLayout{GAME_UI::N_QH_MESSAGE_DIALOG, "Button_2", "Button_3"};
+
+constexpr std::string_view panel = "Image_11";
+constexpr std::string_view messageLabel = "Label_9";
+constexpr std::string_view offerLabel = "BitmapLabel_34";
+
+class MassageDialog final : public Dialog {
+public:
+    MassageDialog(Game& game, MassageDialogOptions options)
+        : Dialog(game, usualLayout.file, panel, Motion::bounce), options_(std::move(options))
+    {
+        setText(messageLabel, is(ENGLISH::refillNow) ? ENGLISH::diamondsNeededForRefill.str()
+                                                     : ENGLISH::diamondsNeeded.str() +
+                                                           fill("%d", options_.money * priceUnit));
+        setText(offerLabel, options_.str);
+        if (options_.tag) {
+            layout.get("shortage").setVisible(false);
+            setText("goods",
+                    options_.tag == Supplies::boom ? ENGLISH::getTenBombs : ENGLISH::getTenShields);
+        }
+        onButton(usualLayout.closeButton, [this] { decline(); });
+        onButton(usualLayout.offerButton, [this] { accept(); });
+    }
+
+private:
+    bool is(const Phrase& action) const { return !options_.tag && options_.str == action; }
+
+    void decline()
+    {
+        close();
+        if (options_.tag)
+            tellBattle(game_, Battle::resume);
+        else if (is(ENGLISH::reviveNow))
+            tellBattle(game_, Battle::dead);
+    }
+
+    void accept()
+    {
+        close();
+        if (options_.tag) {
+            grantSupplies(game_, *options_.tag);
+            callIfSet(options_.handler);
+            tellBattle(game_, Battle::resume);
+        } else if (is(ENGLISH::reviveNow)) {
+            tellBattle(game_, Battle::cbtLife);
+        } else {
+            grantInHub();
+            game_.app.freshTopBar();
+        }
+    }
+
+    void grantInHub()
+    {
+        if (is(ENGLISH::expandNow)) {
+            grantDepotPlaces(game_);
+            return;
+        }
+        if (is(ENGLISH::refillNow))
+            grantFullEnergy(game_);
+        callIfSet(options_.handler);
+    }
+
+    MassageDialogOptions options_;
+};
+
+DialogPtr newPlainOffer(Game& game, const ShortageLayout& layout, std::string_view label,
+                        std::optional<double> amount, Handler onAccept)
+{
+    auto dialog = std::make_unique<Dialog>(game, layout.file, panel, Motion::grow);
+    dialog->setText(offerLabel, label);
+    if (amount) {
+        dialog->setText(messageLabel, fill(ENGLISH::diamondsNeededAmount, *amount));
+    } else {
+        dialog->setText(messageLabel, ENGLISH::diamondsNeeded);
+        Node& message = dialog->layout.get(messageLabel);
+        message.setPosition(message.position() - Vec2{0, 20});
+    }
+    dialog->closeOn(layout.closeButton, Motion::grow);
+    dialog->closeOn(layout.offerButton, Motion::grow, std::move(onAccept));
+    return dialog;
+}
+
+} // namespace
+
+DialogPtr newMassageDialog(Game& game, MassageDialogOptions options)
+{
+    return std::make_unique<MassageDialog>(game, std::move(options));
+}
+
+DialogPtr newXZBZDialog(Game& game, std::string_view label, std::optional<double> amount,
+                        Handler onAccept)
+{
+    return newPlainOffer(game, usualLayout, label, amount, std::move(onAccept));
+}
+
+DialogPtr newQHXZBZDialog(Game& game, std::string_view label, double amount, Handler onAccept)
+{
+    return newPlainOffer(game, strengthenLayout, label, amount, std::move(onAccept));
+}
+
+} // namespace orbilune::PubDialog

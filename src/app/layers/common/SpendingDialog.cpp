@@ -1,0 +1,186 @@
+#include "app/layers/common/Grants.h"
+#include "config/Analytics.h"
+#include "config/English.h"
+#include "config/Layouts.h"
+#include "engine/ui/ImageView.h"
+
+namespace orbilune::PubDialog {
+
+using namespace engine;
+using Battle = MainLayerEvent::Type;
+
+namespace {
+
+bool canAfford(Game& game, int price)
+{
+    return game.dataUser().getDiamond() >= price;
+}
+
+class SpendingDialog final : public Dialog {
+public:
+    SpendingDialog(Game& game, NormalDialogOptions options)
+        : Dialog(game, GAME_UI::N_NORMAL_DIALOG, "Image_11", Motion::bounce),
+          options_(std::move(options))
+    {
+        layout.get<ImageView>("emblem").setFrame(game.display.newSpriteFrame(emblem()));
+        setText("Label_9", firstLine());
+        setText("Label_27_2_3", options_.str2);
+        onButton("Button_2", [this] { decline(); });
+        onButton("Button_3", [this] { accept(); });
+    }
+
+private:
+    bool is(const Phrase& action) const { return options_.str1 == action; }
+
+    std::string_view emblem() const
+    {
+        if (is(ENGLISH::reviveCosts))
+            return "dialog_revive.png";
+        if (is(ENGLISH::tenBombsCost))
+            return itemLook(game_.tables(), bombCode).imgShow;
+        if (is(ENGLISH::tenShieldsCost))
+            return itemLook(game_.tables(), shieldCode).imgShow;
+        return is(ENGLISH::expansionCosts) ? "dialog_depot.png" : "dialog_energy.png";
+    }
+
+    std::string firstLine() const
+    {
+        if (is(ENGLISH::tenBombsCost))
+            return ENGLISH::tenBombsOffer.str();
+        if (is(ENGLISH::tenShieldsCost))
+            return ENGLISH::tenShieldsOffer.str();
+        const int price = options_.money.value_or(options_.flagLife * priceUnit);
+        if (price == 0)
+            return options_.str1.str();
+        return options_.str1.str() + std::to_string(price) + ENGLISH::diamonds.str();
+    }
+
+    void decline()
+    {
+        if (is(ENGLISH::reviveCosts))
+            tellBattle(game_, Battle::dead);
+        else if (is(ENGLISH::tenBombsCost) || is(ENGLISH::tenShieldsCost))
+            tellBattle(game_, Battle::resume);
+        close();
+    }
+
+    void accept()
+    {
+        if (is(ENGLISH::reviveCosts))
+            revive();
+        else if (is(ENGLISH::refillCosts))
+            refill();
+        else if (is(ENGLISH::tenBombsCost))
+            buy(Supplies::boom, ANALYTICS_EVENT_ID::EVENT_BOMB);
+        else if (is(ENGLISH::tenShieldsCost))
+            buy(Supplies::protect, ANALYTICS_EVENT_ID::EVENT_SHIELD);
+        else if (is(ENGLISH::expansionCosts))
+            expand();
+        else if (is(ENGLISH::energyWillOverflow))
+            callIfSet(options_.handler);
+        else
+            return;
+        close();
+    }
+
+    void pay(int price, std::string_view analyticsId)
+    {
+        game_.dataUser().increaseDiamond(-price);
+        game_.app.analyticsEvent(analyticsId);
+    }
+
+    void revive()
+    {
+        const int price = options_.flagLife * priceUnit;
+        if (!canAfford(game_, price)) {
+            offerInstead(price, ENGLISH::reviveNow, z());
+            return;
+        }
+        pay(price, ANALYTICS_EVENT_ID::EVENT_REVIVE);
+        tellBattle(game_, Battle::cbtLife);
+        callIfSet(options_.handler);
+    }
+
+    void refill()
+    {
+        pay(refillPrice, ANALYTICS_EVENT_ID::EVENT_HP);
+        grantFullEnergy(game_);
+        callIfSet(options_.handler);
+        game_.app.freshTopBar();
+    }
+
+    void buy(Supplies supplies, std::string_view analyticsId)
+    {
+        pay(suppliesPrice, analyticsId);
+        grantSupplies(game_, supplies);
+        callIfSet(options_.handler);
+        tellBattle(game_, Battle::resume);
+    }
+
+    void expand()
+    {
+        if (!canAfford(game_, expansionPrice)) {
+            offerInstead(expansionPrice, ENGLISH::expandNow, expansionZ);
+            return;
+        }
+        pay(expansionPrice, ANALYTICS_EVENT_ID::EVENT_DEPOT);
+        grantDepotPlaces(game_);
+        callIfSet(options_.handler);
+        game_.app.freshTopBar();
+    }
+
+    void offerInstead(double price, Phrase offer, int z)
+    {
+        parent()->addChild(newMassageDialog(game_, {.money = price / priceUnit, .str = offer}), z);
+    }
+
+    NormalDialogOptions options_;
+};
+
+} // namespace
+
+DialogPtr newNormalDialog(Game& game, NormalDialogOptions options)
+{
+    return std::make_unique<SpendingDialog>(game, std::move(options));
+}
+
+DialogPtr newEnergyOffer(Game& game, Handler handler)
+{
+    if (!canAfford(game, refillPrice)) {
+        return newMassageDialog(game, {.money = refillPrice / priceUnit,
+                                       .str = ENGLISH::refillNow,
+                                       .handler = std::move(handler)});
+    }
+    return newNormalDialog(game, {.money = refillPrice,
+                                  .str1 = ENGLISH::refillCosts,
+                                  .str2 = ENGLISH::askRefill,
+                                  .handler = std::move(handler)});
+}
+
+DialogPtr newSuppliesOffer(Game& game, Supplies supplies, Handler handler)
+{
+    if (!canAfford(game, suppliesPrice)) {
+        return newMassageDialog(game, {.money = suppliesPrice / priceUnit,
+                                       .str = ENGLISH::buyNow,
+                                       .tag = supplies,
+                                       .handler = std::move(handler)});
+    }
+    return newNormalDialog(
+        game, {.money = suppliesPrice,
+               .str1 = supplies == Supplies::boom ? ENGLISH::tenBombsCost : ENGLISH::tenShieldsCost,
+               .str2 = ENGLISH::askBuy,
+               .handler = std::move(handler)});
+}
+
+DialogPtr newReviveOffer(Game& game, Handler handler)
+{
+    constexpr int units = revivePrice / priceUnit;
+    if (!canAfford(game, revivePrice))
+        return newMassageDialog(game, {.money = units, .str = ENGLISH::reviveNow});
+    return newNormalDialog(game, {.str1 = ENGLISH::reviveCosts,
+                                  .str2 = ENGLISH::askRevive,
+                                  .flagLife = units,
+                                  .handler = std::move(handler)});
+}
+
+} // namespace orbilune::PubDialog

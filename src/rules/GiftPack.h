@@ -1,0 +1,25 @@
+#pragma once
+
+#include "data/ItemIds.h"
+
+namespace orbilune {
+
+class DataUser;
+
+struct GiftEntry {
+    int itemCode;
+    int count;
+};
+
+/// In the order in which the panel shows it.
+inline constexpr std::array<GiftEntry, 6> giftPack{{{codeOfEquipment(7), 1},
+                                                    {codeOfEquipment(34), 1},
+                                                    {bombCode, 10},
+                                                    {codeOfEquipment(25), 1},
+                                                    {codeOfEquipment(16), 1},
+                                                    {shieldCode, 10}}};
+
+/// Adds the whole pack, even to a full depot, and writes the profile once.
+void grantGiftPack(DataUser& user);
+
+} // namespace orbilune
