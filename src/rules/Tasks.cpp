@@ -131,17 +131,18 @@ int getIconNum(const DataUser& dataUser)
         std::ranges::count(listTasks(dataUser), TaskState::claimable, &Task::state));
 }
 
-void claimTask(DataUser& dataUser, TaskKind kind)
+bool claimTask(DataUser& dataUser, TaskKind kind)
 {
     const Task task = currentTask(dataUser, kind);
     if (task.state != TaskState::claimable)
-        return;
+        return false;
 
     dataUser.setTask(afterClaiming(kind, dataUser.getTask()));
     if (task.row.energy > 0)
         dataUser.increaseEnergy(task.row.energy);
     else
         dataUser.increaseDiamond(task.row.diamond);
+    return true;
 }
 
 } // namespace orbilune

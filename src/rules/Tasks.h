@@ -49,7 +49,8 @@ std::vector<Task> listTasks(const DataUser& dataUser);
 /// How many rewards can be claimed now: the figure on the top bar's badge.
 int getIconNum(const DataUser& dataUser);
 
-/// Marks the task as done and pays its reward, if it is claimable. Writes the profile.
-void claimTask(DataUser& dataUser, TaskKind kind);
+/// Marks the task as done and pays its reward, and writes the profile. Answers false, and does
+/// nothing, when the task is not claimable.
+bool claimTask(DataUser& dataUser, TaskKind kind);
 
 } // namespace orbilune

@@ -1,3 +1,4 @@
+#include "app/layers/economy/LotteryLayer.h"
 #include "app/scenes/IndexScene.h"
 #include "app/scenes/SplashScene.h"
 #include "startup/Startup.h"
@@ -17,6 +18,7 @@ Screens allScreens()
     Screens screens;
     screens.splashScene = make<SplashScene>;
     screens.indexScene = make<IndexScene>;
+    screens.lotteryLayer = make<LotteryLayer>;
     return screens;
 }
 

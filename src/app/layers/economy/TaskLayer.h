@@ -21,9 +21,9 @@ public:
     TaskLayer(Game& game, TaskLayerOptions options);
 
 private:
-    void showTask(engine::Layout& row, const Task& task);
+    void bindRow(engine::Layout& row, const Task& task);
     void askForReward(engine::Layout& row, TaskKind kind);
-    void claim(engine::Layout& row, const Task& task);
+    void claim(engine::Layout& row, TaskKind kind);
 
     TaskLayerOptions options_;
 };
