@@ -27,6 +27,14 @@ TestGame::TestGame(HarnessOptions options)
     : Harness(savingIn(path(), std::move(options)), failOnError)
 {}
 
+UserData TestGame::savedProfile() const
+{
+    const TempFolder copy;
+    std::filesystem::copy(saveDir(), copy.path(), std::filesystem::copy_options::recursive);
+    Harness survivor({.saveDir = copy.path()}, failOnError);
+    return survivor.game().dataUser().user_data;
+}
+
 void TestGame::skipTutorial()
 {
     using namespace GAME_KEY;

@@ -14,6 +14,9 @@ public:
 
     DataUser& profile() { return game().dataUser(); }
 
+    /// The profile as a crash at this moment would leave it.
+    UserData savedProfile() const;
+
     /// Marks every step of the tutorial as done, and the gift pack as offered often enough.
     void skipTutorial();
 
