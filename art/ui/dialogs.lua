@@ -24,3 +24,11 @@ medallion("depot", plate.cyan, "icon_depot", 1.35)
 medallion("star", "#ffd257", "star", 0.56)
 medallion("clock", plate.cyan, "icon_clock", 1.3)
 medallion("revive", "#5cf06a", "icon_life", 1.35)
+
+-- A pale strip on which red words can be read; it stretches sideways.
+local strip = "M-38-18H38L50 0 38 18H-38L-50 0z"
+sheet:frame("dialog_strip.png", 112, 48, svg.join(
+    plate.glow(strip, "#ffb838", 4, 0.7),
+    plate.shaded(strip, { "#fffbe8", "#ffe29a" }),
+    plate.line(strip, "#ffb838", 1.6)
+), { slice = { 24, 0, 24, 0 } })

@@ -80,6 +80,10 @@ FontPtr loadBitmapFont(std::string_view path, const ResourceReader& reader, Text
     if (size == 0 || lineHeight == 0 || glyphs.empty())
         throw std::runtime_error("not a bitmap font with a size, a page and glyphs");
 
+    constexpr char32_t noBreakSpace = 0xA0;
+    if (const auto space = glyphs.find(U' '); space != glyphs.end())
+        glyphs.try_emplace(noBreakSpace, space->second);
+
     auto reportGap = [&reader, path = std::string(path)](char32_t character, Font::Glyphs&) {
         reader.report(path, fmt::format("no glyph for U+{:04X}", unsigned{character}));
     };

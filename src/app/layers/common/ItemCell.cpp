@@ -17,7 +17,7 @@ namespace {
 constexpr int cellTag = 7001;
 
 // Shares of a cell's side.
-constexpr double pictureShare = 0.92;
+constexpr double pictureShare = 0.88;
 constexpr double countMargin = 0.07;
 constexpr double countHeight = 0.22;
 

@@ -34,6 +34,7 @@ public:
         setText(offerLabel, options_.str);
         if (options_.tag) {
             layout.get("shortage").setVisible(false);
+            layout.get("goodsStrip").setVisible(true);
             setText("goods",
                     options_.tag == Supplies::boom ? ENGLISH::getTenBombs : ENGLISH::getTenShields);
         }
