@@ -84,6 +84,8 @@ double ScrollView::withinEnds(double offset) const
 
 void ScrollView::grab(const Touch& touch)
 {
+    if (!draggable_)
+        return;
     if (drag_)
         return;
     drag_ = {touch.id, along(touch), offset_, std::abs(speed_) > catchingSpeed};

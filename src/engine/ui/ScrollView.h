@@ -23,6 +23,9 @@ public:
     void jumpTo(double offset);
     void glideTo(double offset);
 
+    /// A view that cannot be dragged leaves every touch to its content.
+    void setDraggable(bool draggable) { draggable_ = draggable; }
+
     double viewLength() const { return axis_ == Axis::vertical ? size().height : size().width; }
 
 protected:
@@ -60,6 +63,7 @@ private:
     double speed_ = 0;
     std::optional<double> target_;
     std::optional<Drag> drag_;
+    bool draggable_ = true;
 };
 
 } // namespace engine
