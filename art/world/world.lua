@@ -9,7 +9,7 @@ local defs = art.defs("ui/kit.svg", "ui/icons.svg", "world/sky.svg", "world/node
 
 -- The background tiles upwards: the chart's cells divide its height, and the clouds that run off
 -- its top are laid over its bottom, fading in.
-local width, height, cell, overlap = 640, 1140, 95, 300
+local width, height, cell, overlap = 640, 1000, 100, 300
 local clouds = svg.join(
     fill(svg.chamfer(width, height + 2 * overlap, 0), "#070c2c"),
     space.texture("blueClouds", width, height + 2 * overlap, 0.8),
@@ -29,10 +29,10 @@ art.image("bg/worldMap.jpg", width, height, svg.join(
     clouds,
     seam, svg.tag("g", { mask = "url(#seam)" }, svg.place({ y = height }, clouds)),
     chart,
-    space.stars(520, width, height - 4),
+    space.stars(460, width, height - 4),
     svg.times(12, function()
         return svg.place({
-            x = space.between(-310, 310), y = space.between(-555, 555), scale = space.between(0.4, 0.8), opacity = 0.7,
+            x = space.between(-310, 310), y = space.between(-485, 485), scale = space.between(0.4, 0.8), opacity = 0.7,
         }, svg.use "glint")
     end)
 ), { defs = defs })

@@ -1,4 +1,5 @@
 #include "app/layers/economy/LotteryLayer.h"
+#include "app/layers/hub/MapLayer.h"
 #include "app/scenes/IndexScene.h"
 #include "app/scenes/SplashScene.h"
 #include "startup/Startup.h"
@@ -19,6 +20,7 @@ Screens allScreens()
     screens.splashScene = make<SplashScene>;
     screens.indexScene = make<IndexScene>;
     screens.lotteryLayer = make<LotteryLayer>;
+    screens.mapLayer = make<MapLayer>;
     return screens;
 }
 

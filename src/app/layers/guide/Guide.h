@@ -10,6 +10,9 @@ struct GuidePlace {
     int tag = engine::Node::noTag;
 };
 
+/// The pointer that leads from the hub, by the map and the briefing, to the first battle.
+inline constexpr GuidePlace firstBattlePointer{.tag = 123654};
+
 /// A screen's part in the walkthrough: one pointer or text bubble at a time, laid over the whole
 /// scene, with `gIsGuiding` set for as long as it shows.
 ///

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+namespace engine {
+class Node;
+}
+
+namespace orbilune {
+
+class Game;
+
+/// The briefings of the map's levels. The caller adds one to the hub scene; it removes itself.
+namespace LevelInfoUI {
+
+/// For normal and elite levels. It leads the walkthrough on to the first battle.
+std::unique_ptr<engine::Node> newLevelInfoLayer(Game& game, int level);
+
+/// With a preview of the boss.
+std::unique_ptr<engine::Node> newBossLevelInfoLayer(Game& game, int level);
+
+} // namespace LevelInfoUI
+
+} // namespace orbilune
