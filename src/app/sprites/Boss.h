@@ -13,6 +13,8 @@ namespace orbilune {
 /// The hit that ends a first phase leaves it inactive but not `isRemove`, armed for the second.
 class Boss final : public Enemy {
 public:
+    static std::string armatureFile(int id);
+
     Boss(Game& game, int id, int positionID, double hpFactor, double bulletFactor);
 
     bool isBoss() const override { return true; }
@@ -28,7 +30,7 @@ private:
     void onExit() override;
     bool isHeld() const override;
 
-    void beginPhase(double hp);
+    void beginPhase(const EnemyRow& row, double hpFactor);
     void beginSecondPhase();
     void explode() const;
     void freshHPBar() const;

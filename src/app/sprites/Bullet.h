@@ -81,6 +81,7 @@ private:
     void onTick() override;
     void drawContents(engine::DrawList& list, const engine::DrawState& state) const override;
 
+    bool staysUpright(double angle) const;
     void setAngle(double angle);
     void turnWhenDue();
     void accelerate();

@@ -62,7 +62,6 @@ protected:
 
     // The parts of the figure. Those of one z are drawn in the order added.
     void addHull();
-    void addCore();
     void addGlow(double y);
     void addJets(int z);
     void addJet(engine::Vec2 position, int z);

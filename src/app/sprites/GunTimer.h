@@ -18,6 +18,8 @@ public:
 private:
     enum class State { waiting, firing, resting };
 
+    int countDue(const Emitter& gun) const;
+
     State state_ = State::waiting;
     int time_;
     int volleys_ = 0; ///< Of the current burst.

@@ -51,7 +51,7 @@ private:
     engine::Sprite& spark_;
     double attack_;
     double length_;
-    int targetTag2_ = -1;
+    std::optional<int> targetTag2_; ///< The enemy that it touched in the frame before.
     bool isLocked_ = false;
     int rampCount_ = 0;
     int tickCount_ = 0;

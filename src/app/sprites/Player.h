@@ -6,7 +6,6 @@
 namespace orbilune {
 
 class Shield;
-struct EquipData;
 
 enum PlayerState {
     P_STATE_ACTIVE = 1,
@@ -14,9 +13,6 @@ enum PlayerState {
     P_STATE_BURN,      ///< Exploding, or flying off after a victory.
     P_STATE_INVISIBLE, ///< Cannot be hit, after a hit or a revive.
 };
-
-/// What a fighter's damage is multiplied by against enemies of that power.
-double strengthFactor(double combatPower, std::optional<double> enemyPower);
 
 /// The fighter that the player steers, built from the four worn pieces.
 class Player final : public Craft {
@@ -61,7 +57,7 @@ private:
 
     void runBlink();
     void runBank();
-    void playBank(engine::AnimationPtr animation);
+    void roll(std::initializer_list<int> poses);
     void playOnWingmen(Movement movement);
     void raiseLevel(int steps);
     void invisible();

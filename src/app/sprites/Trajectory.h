@@ -18,8 +18,7 @@ public:
 
 private:
     void headFor(engine::Vec2 from, engine::Vec2 to);
-    engine::Vec2 patrol(engine::Vec2 position);
-    engine::Vec2 bounce(engine::Vec2 position);
+    void turnAtWaypoint(engine::Vec2 position);
     void changeSpeed();
 
     TraceShape shape_;

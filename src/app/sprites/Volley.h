@@ -17,6 +17,7 @@ public:
 private:
     Shot straightFrom(engine::Vec2 position) const;
     Shot onRay(engine::Vec2 center, double ray, double distance) const;
+    Shot inRow(int index) const;
     Shot inFan(int index) const;
     Shot inRing(int index) const;
     Shot scattered(engine::Random& random) const;

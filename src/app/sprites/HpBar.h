@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/Sprite.h"
+
+#include <array>
+
+namespace orbilune {
+
+class Display;
+
+/// The bar under a wounded enemy, centred on its origin.
+class HpBar : public engine::Node {
+public:
+    static constexpr std::array styles{0, 1};
+
+    HpBar(const Display& display, int style);
+
+    /// 0 to 1.
+    void setShare(double share);
+
+private:
+    engine::CroppedSprite* fill_;
+};
+
+} // namespace orbilune

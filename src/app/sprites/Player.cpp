@@ -1,0 +1,284 @@
+#include "app/sprites/Player.h"
+
+#include "app/Game.h"
+#include "app/sprites/Explosion.h"
+#include "app/sprites/Loadout.h"
+#include "app/sprites/Shield.h"
+#include "engine/scene/Actions.h"
+#include "rules/CombatPower.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace orbilune {
+
+using namespace engine;
+
+namespace {
+
+constexpr int berserkDuration = 240;
+constexpr int blinkDuration = 60;
+constexpr double blinkOpacity = 128;
+constexpr double shakeReach = 3;
+constexpr int bankDuration = 20;
+constexpr double coreShareOfBox = 0.2;
+constexpr double refillShare = 0.25;
+constexpr double wingmanDistance = 100;
+constexpr double explosionScale = 2;
+constexpr double reentryDepth = 200;
+constexpr int jetZ = -2;
+
+/// The frame of a hull that is level (0), or banked by 1 or 2 steps in either direction.
+std::string poseName(int model, int pose)
+{
+    return pose == 0 ? fmt::format("p{}.png", model)
+                     : fmt::format("p{}_{}{}.png", model, pose > 0 ? 'l' : 'r', std::abs(pose));
+}
+
+} // namespace
+
+Player::Player(Game& game, std::optional<double> enemyPower)
+    : Craft(game, game.dataUser().getBodyData().type, game.dataUser().getBodyData().quality),
+      power_(combatPower(game.dataUser())),
+      maxHp_(game.dataUser().getArmorData().attack),
+      armorSkill_(game.dataUser().getArmorData().skill),
+      hp_(maxHp_)
+{
+    addJets(jetZ);
+    addGunFlashes();
+    addHull();
+    addGlow(-50);
+    addWingmen(game.dataUser().getWingmanData().type);
+    protect_ = &add<Shield>(game, model_);
+    arm(strengthFactor(power_, enemyPower));
+}
+
+void Player::addWingmen(int model)
+{
+    const auto file = fmt::format("res/player/l{}.ExportJson", model);
+    double x = -wingmanDistance;
+    for (Armature*& wingman : wingmen_) {
+        wingman = &figure_.addChild(game_.display.newArmature(file), -1);
+        wingman->setPosition({x, 0});
+        wingman->setScale(model == 3 ? 0.8 : 1);
+        addJet({x, -50}, jetZ);
+        x = -x;
+    }
+}
+
+void Player::arm(double strength)
+{
+    const auto mount = [&](Node& place, const EquipData& piece, const Table<FireLevels>& table) {
+        const FireLevels& levels = table.at(familyIndex(piece.id));
+        addBattery(place, levels, payloadsOf(piece, levels, strength));
+    };
+
+    const DataUser& user = game_.dataUser();
+    const DataPlayer::Tables& tables = game_.tables().dataPlayer.tables();
+    mount(figure_, user.getBodyData(), tables.body);
+    for (Armature* wingman : wingmen_)
+        mount(*wingman, user.getWingmanData(), tables.wingman);
+    mount(figure_, user.getWeaponsData(), tables.weapons);
+    newLaser();
+}
+
+bool Player::isShielded() const
+{
+    return protect_->isVisible();
+}
+
+Rect Player::getBox() const
+{
+    return Rect::around(position(), Size{w, h} * (isShielded() ? 1 : coreShareOfBox));
+}
+
+void Player::run()
+{
+    if (!isInPlay())
+        return;
+
+    if (state_ == P_STATE_INVISIBLE)
+        runBlink();
+    if (bank_ != 0)
+        runBank();
+    if (isBerserk()) {
+        if (runBerserk(berserkDuration))
+            playOnWingmen(fold);
+        freshPowerBar();
+    }
+    protect_->run();
+}
+
+void Player::powerful()
+{
+    const bool begins = !isBerserk();
+    Craft::powerful();
+    if (begins) {
+        playOnWingmen(unfold);
+        newLaser();
+    }
+}
+
+void Player::playOnWingmen(Movement movement)
+{
+    for (Armature* wingman : wingmen_)
+        wingman->play(movement);
+}
+
+void Player::move(int direction)
+{
+    if (std::exchange(bank_, direction) == direction)
+        return;
+    bankHold_ = bankDuration;
+    roll({0, direction, 2 * direction});
+}
+
+void Player::runBank()
+{
+    if (bankHold_-- > 0)
+        return;
+    roll({2 * bank_, bank_, 0});
+    bank_ = 0;
+}
+
+void Player::roll(std::initializer_list<int> poses)
+{
+    auto animation = std::make_shared<Animation>();
+    animation->frameTime = 0.05s;
+    for (const int pose : poses)
+        animation->frames.push_back(game_.display.newSpriteFrame(poseName(model_, pose)));
+    body_->stopAllActions();
+    body_->runAction(animate(std::move(animation)));
+}
+
+void Player::getReward(RewardKind kind)
+{
+    if (!isInPlay())
+        return;
+
+    if (kind == RewardKind::R_WEAPON_UP1) {
+        raiseLevel(1);
+    } else if (kind == RewardKind::R_WEAPON_UP2) {
+        raiseLevel(2);
+    } else if (kind == RewardKind::R_PROTECT) {
+        protect_->raise();
+    } else if (kind == RewardKind::R_HP_UP) {
+        hp_ = std::min(hp_ + maxHp_ * refillShare, maxHp_);
+        freshHPBar();
+    }
+}
+
+void Player::raiseLevel(int steps)
+{
+    const int level = getLevel() + steps;
+    if (level > highestLevel)
+        powerful();
+    setLevel(std::min(level, highestLevel));
+}
+
+void Player::setProtectTime(int frames)
+{
+    protect_->setCount(frames);
+}
+
+void Player::byHit(double damage)
+{
+    if (state_ != P_STATE_ACTIVE || isShielded())
+        return;
+
+    const auto armorHas = [this](SkillKind kind) {
+        return armorSkill_ && armorSkill_->kind == kind;
+    };
+    if (armorHas(SkillKind::protect))
+        damage *= 1 - armorSkill_->parameter1;
+    else if (armorHas(SkillKind::brave) && game_.random.chance(armorSkill_->parameter1))
+        raiseLevel(1);
+    else
+        setLevel(std::max(getLevel() - 1, 1));
+
+    hp_ = std::max(hp_ - damage, 0.0);
+    if (hp_ > 0)
+        invisible();
+    else
+        burn();
+    freshHPBar();
+    newLaser();
+}
+
+void Player::invisible()
+{
+    state_ = P_STATE_INVISIBLE;
+    blinkCount_ = 0;
+    setHullOpacity(blinkOpacity);
+}
+
+void Player::runBlink()
+{
+    const int count = blinkCount_++;
+    if (count == blinkDuration) {
+        state_ = P_STATE_ACTIVE;
+        endBlink();
+    } else if (count % 2 == 0) {
+        game_.scene().setPosition({count % 4 == 0 ? -shakeReach : shakeReach, 0});
+    }
+}
+
+void Player::endBlink()
+{
+    setHullOpacity(opaque);
+    game_.scene().setPosition({0, 0});
+}
+
+void Player::setHullOpacity(double opacity)
+{
+    body_->setOpacity(opacity);
+    berserkBody_->setOpacity(opacity);
+}
+
+void Player::burn()
+{
+    state_ = P_STATE_BURN;
+    figure_.setVisible(false);
+
+    const AnimationPtr animation = burnAnimation(game_);
+    explosion_ = add<Sprite>(animation->frames.front());
+    explosion_->setScale(explosionScale);
+    explosion_->runAction(
+        sequence(animate(animation), call([this] { state_ = P_STATE_INACTIVE; }), removeSelf()));
+}
+
+void Player::cbtLife()
+{
+    explosion_.remove();
+    figure_.setVisible(true);
+    gunFlashes_->setVisible(true);
+    hp_ = maxHp_;
+    freshHPBar();
+    invisible();
+    setLevel(1);
+
+    setPosition({game_.display.cx, -reentryDepth});
+    runAction(moveTo(0.5s, {game_.display.cx, reentryDepth}));
+}
+
+void Player::standDown()
+{
+    state_ = P_STATE_BURN;
+    gunFlashes_->setVisible(false);
+    endBlink();
+    newLaser();
+}
+
+void Player::freshHPBar() const
+{
+    game_.events.send(MainLayerUIEvent{MainLayerUIEvent::Type::playerHP, hp_ / maxHp_ * 100});
+}
+
+void Player::freshPowerBar() const
+{
+    const double left = 1 - 1.0 * berserkFrames() / berserkDuration;
+    game_.events.send(MainLayerUIEvent{MainLayerUIEvent::Type::powerBar, left * 100});
+}
+
+} // namespace orbilune

@@ -1,0 +1,56 @@
+#include "app/sprites/Shield.h"
+
+#include "app/Game.h"
+#include "engine/scene/Actions.h"
+
+#include <fmt/format.h>
+
+namespace orbilune {
+
+using namespace engine;
+
+namespace {
+
+constexpr int blinkStart = 120;
+constexpr int blinkLength = 15;
+constexpr int blastCount = 240;
+constexpr int endCount = 300;
+constexpr double restingScale = 2;
+constexpr double blastScale = 30;
+
+} // namespace
+
+Shield::Shield(Game& game, int model) : game_(game)
+{
+    game.display.addSpriteFramesWithFile(fmt::format("res/animation/pt{}.plist", model));
+    loop(game.display.newAnimation(fmt::format("pt{}_{{}}.png", model), 8, 0.1s));
+    setVisible(false);
+}
+
+void Shield::raise()
+{
+    count_ = std::min(count_, 0);
+    stopAction(blast_);
+    setScale(restingScale);
+    setOpacity(opaque);
+    setVisible(true);
+}
+
+void Shield::run()
+{
+    if (!isVisible())
+        return;
+
+    const int count = count_++;
+    if (count == endCount) {
+        setVisible(false);
+    } else if (count == blastCount) {
+        setOpacity(opaque);
+        blast_ = runAction(scaleTo(1s, blastScale));
+        game_.events.send(MainLayerEvent{MainLayerEvent::Type::clearEnemyAttack});
+    } else if (count > blinkStart && count % blinkLength == 0) {
+        setOpacity(count % (2 * blinkLength) == 0 ? 0 : opaque);
+    }
+}
+
+} // namespace orbilune
