@@ -1,6 +1,7 @@
 #include "app/layers/guide/TextGuideLayer.h"
 
 #include "app/layers/guide/GuideArt.h"
+#include "app/sprites/Preview.h"
 #include "config/Texts.h"
 
 #include <utility>
@@ -66,7 +67,7 @@ void TextGuideLayer::showTextGuideLayerWithPlayer(std::string_view text, Vec2 po
     label_->setPosition({bubbleWidth * 2 / 3, size.height / 2});
     label_->setWrapWidth(size.width * 2 / 3 - textMargins);
 
-    Node& fighter = bubble_->addChild(Display::newNode(), 1);
+    Node& fighter = bubble_->addChild(showPlayer(game_, 1), 1);
     fighter.setPosition({bubbleWidth / 4, size.height / 2 + 30});
     fighter.setScale(1.3);
 
