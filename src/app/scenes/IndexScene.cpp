@@ -2,6 +2,7 @@
 
 #include "app/layers/common/TouchEffectLayer.h"
 #include "app/scenes/LoadingAnimation.h"
+#include "app/layers/hub/TopLayer.h"
 #include "app/scenes/SheetPreloader.h"
 #include "config/Images.h"
 
@@ -42,6 +43,7 @@ void IndexScene::build()
     removeChildByTag(loadingTag);
     addChild(game_.display.newSprite(GAME_IMAGE::INDEX_BG_IMAGE, game_.display.center()),
              hub::backgroundZ);
+    addChild(std::make_unique<TopLayer>(game_), hub::topBarZ, hub::topBarTag);
     addChild(std::make_unique<TouchEffectLayer>(game_), hub::overlayZ);
 }
 
