@@ -2,6 +2,8 @@
 
 #include "app/layers/common/TouchEffectLayer.h"
 #include "app/scenes/LoadingAnimation.h"
+#include "app/layers/battle/ResultLayer.h"
+#include "app/layers/hub/IndexLayer.h"
 #include "app/layers/hub/TopLayer.h"
 #include "app/scenes/SheetPreloader.h"
 #include "config/Images.h"
@@ -44,7 +46,17 @@ void IndexScene::build()
     addChild(game_.display.newSprite(GAME_IMAGE::INDEX_BG_IMAGE, game_.display.center()),
              hub::backgroundZ);
     addChild(std::make_unique<TopLayer>(game_), hub::topBarZ, hub::topBarTag);
+    addChild(newContent(), hub::contentZ, hub::contentTag);
     addChild(std::make_unique<TouchEffectLayer>(game_), hub::overlayZ);
+}
+
+std::unique_ptr<Node> IndexScene::newContent() const
+{
+    const auto* result = std::get_if<BattleResult>(&arrival_);
+    if (!result)
+        return std::make_unique<IndexLayer>(game_);
+    return result->hp > 0 ? ResultLayer::newWinLayer(game_, *result)
+                          : ResultLayer::newLoseLayer(game_);
 }
 
 } // namespace orbilune

@@ -15,6 +15,7 @@ private:
     void playLoadingAnimation();
     void startPreload();
     void build();
+    std::unique_ptr<Node> newContent() const;
 
     HubArrival arrival_;
 };
