@@ -1,3 +1,4 @@
+#include "app/layers/hub/IndexLayer.h"
 #include "app/layers/economy/LotteryLayer.h"
 #include "app/layers/hub/MapLayer.h"
 #include "app/scenes/IndexScene.h"
@@ -19,6 +20,7 @@ Screens allScreens()
     Screens screens;
     screens.splashScene = make<SplashScene>;
     screens.indexScene = make<IndexScene>;
+    screens.indexLayer = make<IndexLayer>;
     screens.lotteryLayer = make<LotteryLayer>;
     screens.mapLayer = make<MapLayer>;
     return screens;
