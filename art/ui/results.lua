@@ -30,9 +30,12 @@ local function banner(face, edge)
         svg.mirrored(fill("M186-20H194L206 0 194 20H186L198 0z", edge)))
 end
 
-local spread = { { 8, 236 }, { -2, 268 }, { -12, 292 }, { -22, 306 }, { -32, 280 } }
+local arch = "M-176 24L-194-44-166-108-78-126 0-172 78-126 166-108 194-44 176 24z" -- behind the stars
+local spread = { { 8, 252 }, { -2, 276 }, { -12, 296 }, { -22, 314 }, { -32, 316 }, { -42, 270 } }
 sheet:frame("crest_victory.png", 600, 320, svg.place({ y = 40 },
     svg.mirrored(wing(spread, "url(#gold)", "#35d0ff")),
+    line(arch, plate.ink, 9), plate.shaded(arch, { "#1c58bc", "#0a1c58", "#081232" }),
+    plate.innerGlow(arch, plate.cyan, 12, 0.6), line(arch, "url(#gold)", 4.5),
     svg.place({ y = 60 },
         banner({ "#2a78dc", "#123c96", "#0a1c58" }, "url(#gold)"),
         lettering("VICTORY", { size = 70, spacing = 4, fill = "url(#goldLeaf)", outline = "#3a1500", glow = "#ff9a1e" })),

@@ -1,5 +1,5 @@
-#include "app/layers/hub/IndexLayer.h"
 #include "app/layers/economy/LotteryLayer.h"
+#include "app/layers/hub/IndexLayer.h"
 #include "app/layers/hub/MapLayer.h"
 #include "app/scenes/IndexScene.h"
 #include "app/scenes/SplashScene.h"

@@ -1,10 +1,10 @@
 #include "app/scenes/IndexScene.h"
 
-#include "app/layers/common/TouchEffectLayer.h"
-#include "app/scenes/LoadingAnimation.h"
 #include "app/layers/battle/ResultLayer.h"
+#include "app/layers/common/TouchEffectLayer.h"
 #include "app/layers/hub/IndexLayer.h"
 #include "app/layers/hub/TopLayer.h"
+#include "app/scenes/LoadingAnimation.h"
 #include "app/scenes/SheetPreloader.h"
 #include "config/Images.h"
 

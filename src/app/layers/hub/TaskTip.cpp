@@ -31,7 +31,9 @@ Vec2 pointOfLap(const Rect& track, int tick)
 } // namespace
 
 TaskTip::TaskTip(Game& game, Node& taskButton, Node& diamondPanel)
-    : game_(game), taskButton_(taskButton), diamondPanel_(diamondPanel),
+    : game_(game),
+      taskButton_(taskButton),
+      diamondPanel_(diamondPanel),
       spark_(taskButton.addChild(game.display.newParticles("res/cui/newui/tip.plist")))
 {
     spark_.setName("tip");

@@ -30,7 +30,8 @@ constexpr std::string_view bookButton = "Button_6";
 } // namespace
 
 TopLayer::TopLayer(Game& game)
-    : Layer(game), layout_(addLayout(GAME_UI::N_TOP_UI)),
+    : Layer(game),
+      layout_(addLayout(GAME_UI::N_TOP_UI)),
       taskTip_(add<TaskTip>(game, layout_.get(taskButton), layout_.get("Image_16")))
 {
     setName("topBar");
