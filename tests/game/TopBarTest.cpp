@@ -1,3 +1,4 @@
+#include "app/layers/hub/TopLayer.h"
 #include "config/English.h"
 #include "engine/scene/Label.h"
 #include "game/TestGame.h"
@@ -32,16 +33,11 @@ std::string badgeOf(TestGame& player, const std::string& button)
 
 TEST(TopBar, PaysForTheTimeAwayAndThenByItsCountdown)
 {
-    TestGame player;
-    player.skipTutorial();
+    HubGame player;
     setEnergy(player, 50);
-    const auto hubIsBuilt = [&] { return player.shows("/100"); };
-    player.press("start");
-    while (!hubIsBuilt()) {
-        player.clock.set({2026, 3, 14, 10, 0, 0});
-        player.profile().getEnergyUpdate() = {2026, 3, 14, 8, 57, 55};
-        player.wait(1);
-    }
+    player.game().scene().removeChildByTag(hub::topBarTag);
+    player.clock.jump(3725s);
+    player.game().scene().add<TopLayer>(player.game());
     EXPECT_TRUE(player.shows("62/100"));
     EXPECT_TRUE(player.shows("2:05"));
 

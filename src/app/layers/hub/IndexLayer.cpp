@@ -48,6 +48,7 @@ IndexLayer::IndexLayer(Game& game)
 {
     game_.app.gIsGuiding = false;
 
+    layout_.get("demo").add<FiringDemo>(createPlayer(game_));
     layout_.get<Label>("combatPower").setText(fill("%d", combatPower(game_.dataUser())));
     layout_.get<Label>("support").setText(
         fmt::format("{}: {}", ENGLISH::customerService.text, CUSTOMER_SERVICE_NUMBER));
