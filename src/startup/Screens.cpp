@@ -2,6 +2,8 @@
 #include "app/layers/hub/IndexLayer.h"
 #include "app/layers/hub/MapLayer.h"
 #include "app/scenes/IndexScene.h"
+#include "app/scenes/LoadingScene.h"
+#include "app/scenes/MainScene.h"
 #include "app/scenes/SplashScene.h"
 #include "startup/Startup.h"
 
@@ -23,6 +25,8 @@ Screens allScreens()
     screens.indexLayer = make<IndexLayer>;
     screens.lotteryLayer = make<LotteryLayer>;
     screens.mapLayer = make<MapLayer>;
+    screens.loadingScene = make<LoadingScene>;
+    screens.mainScene = make<MainScene>;
     return screens;
 }
 

@@ -14,6 +14,16 @@ struct HarnessOptions {
     engine::DateTime time{2026, 3, 14, 10, 0, 0};
 };
 
+class MainLayer;
+
+struct FightResult {
+    bool won = false;
+    double hp = 0; ///< Percent of the fighter's hp that is left.
+    int ticks = 0;
+
+    bool operator==(const FightResult&) const = default;
+};
+
 /// The real game with no window, on a virtual clock, played through the same road as the window's
 /// input. What cannot be done throws.
 class Harness {
@@ -58,6 +68,16 @@ public:
     void drag(engine::Vec2 from, engine::Vec2 to, int ticks);
 
     Look look() const;
+
+    /// From the hub scene, opens the loading screen of a map or activity level. Level records that
+    /// are missing are added.
+    void startLevel(int id);
+
+    /// The fight that is on the screen.
+    const MainLayer& battle();
+
+    /// Waits for the battle, then lets the autopilot fly until it is won or the fighter is out.
+    FightResult fight();
 
     /// Draws the frame with the real renderer into a PNG.
     void shot(const std::string& file);

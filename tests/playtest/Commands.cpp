@@ -59,6 +59,10 @@ json perform(Harness& harness, Arguments command)
 {
     if (command.name == "look")
         return describe(harness.look());
+    if (command.name == "fight") {
+        const FightResult result = harness.fight();
+        return {{"won", result.won}, {"hp", result.hp}, {"ticks", result.ticks}};
+    }
 
     if (command.name == "wait")
         harness.wait(command.number<int>());
@@ -72,6 +76,8 @@ json perform(Harness& harness, Arguments command)
         harness.touch(TouchPhase::ended, command.point());
     else if (command.name == "back")
         harness.back();
+    else if (command.name == "level")
+        harness.startLevel(command.number<int>());
     else if (command.name == "shot")
         harness.shot(command.rest());
     else

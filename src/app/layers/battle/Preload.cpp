@@ -1,7 +1,10 @@
 #include "app/layers/battle/Preload.h"
 
 #include "app/Game.h"
+#include "app/layers/battle/Banners.h"
 #include "app/layers/battle/MainBg.h"
+#include "app/sprites/Enemy.h"
+#include "app/sprites/Explosion.h"
 #include "config/Images.h"
 
 #include <fmt/format.h>
@@ -14,7 +17,7 @@ namespace {
 
 constexpr int fallbackScene = 6;
 
-constexpr std::array<std::string_view, 14> battleSheets{
+constexpr std::array<std::string_view, 13> battleSheets{
     GAME_IMAGE::PLAYER_BULLET_FILE,
     GAME_IMAGE::ANIMATION_BURN_FILE,
     GAME_IMAGE::ANIMATION_HIT_FILE,
@@ -27,7 +30,6 @@ constexpr std::array<std::string_view, 14> battleSheets{
     "res/reward/E_mainLayer.plist",
     GAME_IMAGE::GAME_OVER_FILE,
     "res/animation/win_failed.plist",
-    "res/enemy/laser/e_laser.plist",
     GAME_IMAGE::NUM_ANIM_FILE,
 };
 
@@ -67,6 +69,9 @@ void preloadBattle(Game& game, int levelID)
         game.audio.preloadEffect(effect);
     for (const std::string_view sheet : battleSheets)
         game.display.addSpriteFramesWithFile(sheet);
+    Enemy::preload(game);
+    burnAnimation(game);
+    bombAnimation(game.display);
 }
 
 } // namespace orbilune

@@ -1,0 +1,158 @@
+#include "app/layers/battle/MainLayer.h"
+
+#include "app/layers/battle/Banners.h"
+
+namespace orbilune {
+
+using namespace engine;
+
+namespace {
+
+constexpr Seconds bombTime = 1s;
+constexpr Seconds silenceTime = 1s;
+
+/// A shield from the stock lasts this much longer than one that is picked up.
+constexpr int stockShieldBonusFrames = 300;
+
+template <class T>
+Flock<T>& addFlock(Node& layer, int z)
+{
+    return layer.addChild(std::make_unique<Flock<T>>(), z);
+}
+
+} // namespace
+
+MainLayer::Plan MainLayer::drawPlan(Game& game, int levelID)
+{
+    const DataLevel& levels = game.tables().dataLevel;
+    std::vector<Wave> waves = levels.getLevel(levelID).value().waves;
+    if (const auto special = levels.getSpecialWave(levelID))
+        insertSpecialWave(waves, *special, game.random);
+
+    game.random.seed(battleSeed(game.clock.now()));
+    DropPlan drops = planDrops(levels, levelID, waves, game.random);
+    return {std::move(waves), std::move(drops)};
+}
+
+MainLayer::MainLayer(Game& game, const BattleSetup& battle, Tips::Pointers pointers)
+    : MainLayer(game, battle, std::move(pointers), drawPlan(game, battle.levelID))
+{}
+
+MainLayer::MainLayer(Game& game, const BattleSetup& battle, Tips::Pointers pointers, Plan plan)
+    : Layer(game),
+      field_{.layer = *this,
+             .fighter = addChild(createPlayer(game, battle.enemyPower), battleZ::fighter),
+             .pickUps = addFlock<Reward>(*this, battleZ::pickUps),
+             .enemies = addFlock<Enemy>(*this, battleZ::enemies),
+             .playerBullets = addFlock<Bullet>(*this, battleZ::playerBullets),
+             .enemyBullets = addFlock<Bullet>(*this, battleZ::enemyBullets)},
+      tips_(add<Tips>(game, field_, std::move(pointers))),
+      ending_(addChild(std::make_unique<Ending>(game, field_, battle), battleZ::verdict)),
+      waves_(game, field_, battle, std::move(plan.waves), [this] { tips_.bossAppeared(); }),
+      combat_(game, field_, tips_, std::move(plan.drops)),
+      touchControl_(field_)
+{
+    setTouchesListener([this](TouchPhase phase, std::span<const Touch> touches) {
+        for (const Touch& touch : touches)
+            touchControl_.handle(phase, touch);
+    });
+    game.events.listen<MainLayerEvent>(*this,
+                                       [this](const MainLayerEvent& event) { handle(event.type); });
+    setUpdate([this] { runFrame(); });
+}
+
+void MainLayer::onExit()
+{
+    // The HUD spends bombs and shields without saving.
+    game_.dataUser().flushJson();
+}
+
+void MainLayer::runFrame()
+{
+    if (field_.isPaused || field_.fighter.state() == P_STATE_INACTIVE) {
+        // A shake that is held half way would leave every dialog askew.
+        game_.scene().setPosition({0, 0});
+        return;
+    }
+
+    waves_.step();
+    if (waves_.wavesDone())
+        ending_.countToVictory();
+    combat_.step();
+    combat_.removeFinished();
+}
+
+void MainLayer::handle(MainLayerEvent::Type command)
+{
+    using Type = MainLayerEvent::Type;
+    switch (command) {
+    case Type::pause:
+        return setPaused(true);
+    case Type::resume:
+        return setPaused(false);
+    case Type::cbtLife:
+        field_.fighter.cbtLife();
+        return touchControl_.release();
+    case Type::bomb:
+        return bomb();
+    case Type::shield:
+        return shield();
+    case Type::clearEnemyAttack:
+        return clearEnemyAttack();
+    case Type::dead:
+        return ending_.lose();
+    }
+}
+
+void MainLayer::setPaused(bool isPaused)
+{
+    field_.isPaused = isPaused;
+    std::vector<Node*> held = field_.enemies.children();
+    held.push_back(&tips_);
+    for (Node* node : held) {
+        if (isPaused)
+            node->pause();
+        else
+            node->resume();
+    }
+}
+
+void MainLayer::bomb()
+{
+    announce("#E_xingkonghedan.png", GAME_SOUND::LIGHTBOOM_EFFECT);
+    addChild(newBombFlash(game_.display), battleZ::bombFlash);
+    field_.isBomb = true;
+    after(bombTime, [this] { field_.isBomb = false; });
+    silenceEnemies();
+    tips_.bombUsed();
+}
+
+void MainLayer::shield()
+{
+    announce("#E_chaojihudu.png", GAME_SOUND::REWARD_EFFECT);
+    field_.fighter.getReward(RewardKind::R_PROTECT);
+    field_.fighter.setProtectTime(-stockShieldBonusFrames);
+    tips_.shieldUsed();
+}
+
+void MainLayer::clearEnemyAttack()
+{
+    silenceEnemies();
+    for (Bullet& bullet : field_.enemyBullets.members())
+        bullet.invisible();
+    game_.audio.playEffect(GAME_SOUND::SHEILD_LOSE_EFFECT);
+}
+
+void MainLayer::silenceEnemies()
+{
+    field_.canFire = false;
+    after(silenceTime, [this] { field_.canFire = true; });
+}
+
+void MainLayer::announce(std::string_view banner, Sound sound)
+{
+    game_.audio.playEffect(sound);
+    addChild(newRisingBanner(game_.display, banner, field_.fighter.position()), battleZ::banners);
+}
+
+} // namespace orbilune

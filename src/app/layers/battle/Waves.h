@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/layers/battle/Battlefield.h"
+#include "rules/Reinforcements.h"
+
+namespace orbilune {
+
+struct BattleSetup;
+
+/// Brings a level's enemies onto the field: the scripted ones wave by wave, and their
+/// reinforcements. A wave ends when all of it has come and the field is empty.
+class Waves {
+public:
+    Waves(Game& game, Battlefield& field, const BattleSetup& battle, std::vector<Wave> waves,
+          std::function<void()> bossAppeared);
+
+    /// One frame.
+    void step();
+
+    /// The last wave is cleared.
+    bool wavesDone() const { return current_ == waves_.size(); }
+
+private:
+    struct Factors {
+        double hp = 1;
+        double bullets = 1;
+    };
+
+    void reinforce();
+    void spawnDue();
+    void announceBoss(const SpawnEntry& entry);
+    void addScripted(std::unique_ptr<Enemy> enemy);
+
+    /// Once all are cleared it is still the last, whose burst may not have come in full.
+    std::size_t waveInPlay() const { return std::min(current_, waves_.size() - 1); }
+    Factors factors() const;
+
+    Game& game_;
+    Battlefield& field_;
+    std::vector<Wave> waves_; ///< Entries leave their wave as they come due.
+    Reinforcements reinforcements_;
+    std::function<void()> bossAppeared_;
+    double difficultyFactor_;
+    std::size_t current_ = 0;
+    int waveFrame_ = 0;
+    int nextTag_ = firstScriptedTag;
+    int bossesAwaited_ = 0;
+};
+
+} // namespace orbilune

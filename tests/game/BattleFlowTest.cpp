@@ -1,0 +1,154 @@
+// From the loading screen, through the waves, to the end of a battle.
+
+#include "game/StagedBattle.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+using namespace orbilune;
+using testing::ElementsAre;
+using Command = MainLayerEvent::Type;
+using Verdict = Ending::Verdict;
+
+namespace {
+
+constexpr Vec2 aside = StagedBattle::outOfTheWay;
+constexpr double tough = 1e9;
+
+std::vector<int> enemyTags(StagedBattle& player)
+{
+    std::vector<int> tags;
+    for (const Enemy& enemy : player.field().enemies.members())
+        tags.push_back(enemy.tag());
+    return tags;
+}
+
+/// Clears the only wave, and has the fighter go down while the victory count runs.
+void dieAfterTheLastWave(StagedBattle& player)
+{
+    player.begin({{player.dummy(aside, 1)}});
+    player.clearField();
+    player.wait(1s);
+    player.fighter().byHit(tough);
+    player.wait(10s);
+}
+
+} // namespace
+
+TEST(Battle, ANewPlayerWinsLevelOneWithTheStartingGear)
+{
+    TestGame player(onAndroid);
+    player.enterHub();
+    player.startLevel(1);
+    const FightResult result = player.fight();
+    EXPECT_TRUE(result.won);
+    EXPECT_GT(player.battle().field().collectedDiamonds, 0);
+
+    player.waitForScene("hub");
+    EXPECT_THAT(player.host.events, testing::Contains("event_level_1"));
+    EXPECT_THAT(player.audio.music, ElementsAre("res/media/menubg.ogg", "res/media/gamebg0.ogg",
+                                                "res/media/gameboss0.ogg", "res/media/menubg.ogg"));
+}
+
+TEST(Battle, TheSameTimeAndInputGiveTheSameBattle)
+{
+    const auto play = [](int second) {
+        HubGame player({.time = {2026, 3, 14, 10, 0, second}});
+        player.startLevel(1);
+        const FightResult result = player.fight();
+        return std::tuple(result, player.audio.effects, player.game().random.real());
+    };
+    const auto first = play(0);
+    EXPECT_TRUE(play(0) == first);
+    EXPECT_FALSE(play(1) == first);
+}
+
+TEST(Battle, AWaveLastsUntilAllOfItHasComeAndItsReinforcementsAreGoneToo)
+{
+    StagedBattle player;
+    const int extra = player.dummy(aside, tough).enemyID;
+    player.enemies.position.at(1) = {aside.x, aside.y};
+    player.levels.rWave[StagedBattle::levelID] = {{1, {.rate = 2, .choices = {{extra, 1}}}}};
+    player.begin({{player.dummy(aside, tough, 60), player.dummy(aside, tough, 0)},
+                  {player.dummy(aside, tough, 5)}});
+    EXPECT_THAT(enemyTags(player), ElementsAre(2));
+
+    player.clearField();
+    player.wait(59);
+    EXPECT_THAT(enemyTags(player), ElementsAre());
+    player.wait(1);
+    EXPECT_THAT(enemyTags(player), ElementsAre(3));
+
+    player.wait(60);
+    ASSERT_THAT(enemyTags(player), ElementsAre(3, reinforcementTag));
+    player.field().enemies.members().front().burn();
+    player.wait(5s);
+    EXPECT_THAT(enemyTags(player), ElementsAre(reinforcementTag));
+
+    player.clearField();
+    player.wait(8);
+    EXPECT_THAT(enemyTags(player), ElementsAre(4));
+}
+
+TEST(Battle, ABossComesFourSecondsAfterItsWarningPausedOrNotAndLingersForFive)
+{
+    StagedBattle player;
+    player.begin({{player.boss({320, 800}, 1, 60)}});
+    EXPECT_EQ(player.ticksUntil([&] { return player.timesPlayed(GAME_SOUND::WARNING_EFFECT); }),
+              60);
+    player.send(Command::pause);
+    EXPECT_EQ(player.ticksUntil([&] { return player.field().enemies.hasChildren(); }), 240);
+
+    player.send(Command::resume);
+    player.ticksUntil([&] { return player.timesPlayed(GAME_SOUND::BOOM_EFFECT); });
+    EXPECT_TRUE(player.field().pickUps.hasChildren());
+    player.send(Command::pause);
+    player.wait(2s);
+    player.send(Command::resume);
+    EXPECT_EQ(player.ticksUntil([&] { return !player.field().enemies.hasChildren(); }), 300);
+}
+
+TEST(Battle, VictoryComesThreeSecondsAfterTheLastWaveAndNothingUndoesIt)
+{
+    StagedBattle player;
+    player.begin({{player.dummy(aside, 1)}});
+    player.clearField();
+    EXPECT_NEAR(player.ticksUntil([&] { return player.battle().verdict() == Verdict::won; }), 180,
+                2);
+
+    player.send(Command::dead);
+    player.send(Command::pause);
+    EXPECT_NEAR(player.ticksUntil([&] { return player.game().director.isFading(); }), 270, 2);
+    EXPECT_EQ(player.battle().verdict(), Verdict::won);
+    EXPECT_GT(player.fighter().position().y, 960);
+}
+
+TEST(Battle, AFighterThatIsDownAtTheEndOfTheCountWinsWhenRevived)
+{
+    StagedBattle player;
+    dieAfterTheLastWave(player);
+    EXPECT_EQ(player.battle().verdict(), Verdict::open);
+
+    player.send(Command::cbtLife);
+    player.waitForScene("hub");
+    EXPECT_EQ(player.timesPlayed(GAME_SOUND::FLYAWAY_EFFECT), 1);
+}
+
+TEST(Battle, DecliningTheReviveLosesEvenAfterTheLastWave)
+{
+    StagedBattle player;
+    dieAfterTheLastWave(player);
+    player.send(Command::dead);
+    EXPECT_EQ(player.ticksUntil([&] { return player.game().director.isFading(); }), 72);
+    EXPECT_EQ(player.battle().verdict(), Verdict::lost);
+}
+
+TEST(Battle, WhatWasSpentIsSavedHoweverTheBattleIsLeft)
+{
+    StagedBattle player;
+    const int bombs = player.profile().getBoomNum();
+    player.begin({{player.dummy(aside, tough)}});
+    player.press("Button_1");
+    player.restart();
+    EXPECT_EQ(player.profile().getBoomNum(), bombs - 1);
+}

@@ -1,0 +1,200 @@
+#include "harness/Autopilot.h"
+
+#include "app/layers/battle/MainLayer.h"
+#include "harness/Harness.h"
+
+#include <cmath>
+
+namespace orbilune {
+
+using namespace engine;
+
+namespace {
+
+constexpr int ticksBetweenLooks = 3;
+constexpr int ticksBetweenTaps = 30;
+
+/// Half the fighter's vulnerable box.
+constexpr double hullReach = 15;
+
+/// A beam follows its warning after two seconds. It is feared a little sooner.
+constexpr int safeWarningTicks = 105;
+
+/// The fighter's shots, roughly, for leading a target.
+constexpr double shotSpeed = 22;
+
+constexpr double homeHeight = 170;
+constexpr double standOff = 260;
+
+/// A pick-up comes by itself from 150 units away.
+constexpr double fetchingGap = 110;
+
+/// The finger comes down here, clear of the HUD, and again whenever it has strayed too far.
+constexpr Vec2 thumbRest{320, 400};
+constexpr double thumbRange = 240;
+
+} // namespace
+
+Autopilot::Autopilot(Harness& harness)
+    : harness_(harness),
+      field_(harness.battle().field()),
+      area_(TouchControl::reach(harness.game().display.size))
+{}
+
+void Autopilot::act()
+{
+    if (field_.isPaused) {
+        letGo();
+        if (++ticks_ % ticksBetweenTaps == 0)
+            answerTip();
+        return;
+    }
+
+    if (ticks_++ % ticksBetweenLooks == 0) {
+        look();
+        course_ = safestCourse(field_.fighter.position(), chooseGoal(), area_, threats_);
+    }
+    steer();
+}
+
+void Autopilot::answerTip()
+{
+    // A bubble takes a tap anywhere, a pointer leaves only its own button within reach, and the
+    // gift pack that low hp brings up has a button that closes it.
+    const std::vector<Control> controls = harness_.look().controls;
+    const bool isPointing = harness_.game().scene().findByName("guidePointer");
+    const auto wanted = std::ranges::find_if(controls, [&](const Control& control) {
+        return isPointing ? control.name.starts_with("Button") : control.name == "closeGift";
+    });
+    const Vec2 point = wanted == controls.end() ? thumbRest : wanted->position;
+    harness_.touch(TouchPhase::began, point);
+    harness_.touch(TouchPhase::ended, point);
+}
+
+void Autopilot::steer()
+{
+    if (finger_ && length(*finger_ - thumbRest) > thumbRange)
+        letGo();
+    if (!finger_) {
+        finger_ = thumbRest;
+        harness_.touch(TouchPhase::began, *finger_);
+    }
+
+    const Vec2 way = course_ - field_.fighter.position();
+    if (const double distance = length(way); distance > 0.01) {
+        *finger_ += way * std::min(thumbSpeed / distance, 1.0);
+        harness_.touch(TouchPhase::moved, *finger_);
+    }
+}
+
+void Autopilot::letGo()
+{
+    if (finger_)
+        harness_.touch(TouchPhase::ended, *std::exchange(finger_, std::nullopt));
+}
+
+void Autopilot::look()
+{
+    std::swap(seen_, seenBefore_);
+    std::ranges::sort(seenBefore_, {}, &Sighting::thing);
+    seen_.clear();
+    threats_.clear();
+    targets_.clear();
+
+    for (const Bullet& bullet : field_.enemyBullets.members()) {
+        if (bullet.isActive())
+            fear(Rect::around(bullet.position(), {}), follow(bullet));
+    }
+
+    std::vector<Warning> warnings;
+    for (const Enemy& enemy : field_.enemies.members()) {
+        if (!enemy.isEligible() || !enemy.getBox().grown(hullReach * 4).intersects(area_))
+            continue;
+        const Vec2 velocity = follow(enemy);
+        fear(enemy.getBox(), velocity);
+        targets_.push_back({enemy.getBox(), velocity});
+        lookAtBeams(enemy, velocity, warnings);
+    }
+    warnings_ = std::move(warnings);
+}
+
+void Autopilot::lookAtBeams(const Enemy& enemy, Vec2 velocity, std::vector<Warning>& warnings)
+{
+    for (const EnemyLaser* beam : enemy.laser()) {
+        if (beam->isFiring()) {
+            fear(beam->getBox(), velocity);
+        } else if (beam->isWarning()) {
+            const auto known = std::ranges::find(warnings_, beam->presence(), &Warning::beam);
+            const int since = known == warnings_.end() ? ticks_ : known->since;
+            warnings.push_back({beam->presence(), since});
+            fear(beam->getBox(), velocity, std::max(since + safeWarningTicks - ticks_, 0));
+        }
+    }
+}
+
+Vec2 Autopilot::follow(const Node& thing)
+{
+    const Vec2 position = thing.position();
+    seen_.push_back({thing.presence(), position});
+    const auto before =
+        std::ranges::lower_bound(seenBefore_, seen_.back().thing, {}, &Sighting::thing);
+    if (before == seenBefore_.end() || before->thing != seen_.back().thing)
+        return {0, 0};
+    return (position - before->position) / static_cast<double>(ticksBetweenLooks);
+}
+
+void Autopilot::fear(const Rect& box, Vec2 velocity, double harmlessFor)
+{
+    const Vec2 reach{box.width / 2 + hullReach, box.height / 2 + hullReach};
+    threats_.push_back({box.center(), velocity, reach, harmlessFor});
+}
+
+Vec2 Autopilot::chooseGoal() const
+{
+    if (const auto pickUp = pickUpWorthFetching())
+        return *pickUp;
+    return firingPosition().value_or(Vec2{area_.center().x, homeHeight});
+}
+
+std::optional<Vec2> Autopilot::pickUpWorthFetching() const
+{
+    const Vec2 fighter = field_.fighter.position();
+    std::optional<Vec2> nearest;
+    for (const Reward& pickUp : field_.pickUps.members()) {
+        // Stars are for when there is nothing to shoot; a power-up up among the enemies can wait.
+        const Vec2 at = pickUp.position();
+        const bool isWorthIt = pickUp.isStar() ? targets_.empty() && at.y > fighter.y
+                                               : targets_.empty() || at.y < area_.center().y;
+        if (!isWorthIt || length(at - fighter) < fetchingGap)
+            continue;
+        const Vec2 meeting{at.x, pickUp.isStar() ? homeHeight : at.y - fetchingGap};
+        if (!nearest || length(meeting - fighter) < length(*nearest - fighter))
+            nearest = meeting;
+    }
+    return nearest;
+}
+
+std::optional<Vec2> Autopilot::firingPosition() const
+{
+    const Vec2 fighter = field_.fighter.position();
+    std::optional<Vec2> best;
+    double lowestEffort = 0;
+    for (const Target& target : targets_) {
+        const double y = std::min(homeHeight, target.box.bottom() - standOff);
+        const double flight = (target.box.bottom() - y) / shotSpeed;
+        const double x = target.box.center().x + target.velocity.x * flight;
+        if (target.box.bottom() < area_.bottom() + hullReach || x < 0 ||
+            x > area_.right() + area_.x)
+            continue;
+
+        // A wide target is easy to hit, and likely to be the one that matters.
+        const double effort = std::abs(x - fighter.x) - 2 * target.box.width;
+        if (!best || effort < lowestEffort) {
+            best = Vec2{x, std::max(y, area_.bottom())};
+            lowestEffort = effort;
+        }
+    }
+    return best;
+}
+
+} // namespace orbilune

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "harness/Dodging.h"
+
+#include <optional>
+#include <vector>
+
+namespace orbilune {
+
+struct Battlefield;
+class Enemy;
+class Harness;
+
+/// Flies the fighter as a good player would: with one finger, and going only by what is on the
+/// screen. It taps through tips, and uses a shield or a bomb only where a tip insists.
+class Autopilot {
+public:
+    /// For the battle that is running. It must not be used after that has left the screen.
+    explicit Autopilot(Harness& harness);
+
+    /// Does what is to be done before the next tick.
+    void act();
+
+    /// Lifts its finger.
+    void letGo();
+
+private:
+    /// Unlike a node's address, this is never taken over by a later one.
+    using Identity = std::shared_ptr<const bool>;
+
+    /// Where something was at the last look, which is how its speed is known.
+    struct Sighting {
+        Identity thing;
+        engine::Vec2 position;
+    };
+
+    struct Warning {
+        Identity beam;
+        int since;
+    };
+
+    /// An enemy that can be shot at.
+    struct Target {
+        engine::Rect box;
+        engine::Vec2 velocity;
+    };
+
+    void answerTip();
+    void steer();
+
+    void look();
+    void lookAtBeams(const Enemy& enemy, engine::Vec2 velocity, std::vector<Warning>& warnings);
+    /// Notes where it is, and answers its velocity since the last look.
+    engine::Vec2 follow(const engine::Node& thing);
+    void fear(const engine::Rect& box, engine::Vec2 velocity, double harmlessFor = 0);
+
+    engine::Vec2 chooseGoal() const;
+    std::optional<engine::Vec2> pickUpWorthFetching() const;
+    std::optional<engine::Vec2> firingPosition() const;
+
+    Harness& harness_;
+    const Battlefield& field_;
+    const engine::Rect area_;
+    int ticks_ = 0;
+    std::optional<engine::Vec2> finger_;
+    engine::Vec2 course_{0, 0};
+
+    std::vector<Sighting> seen_;
+    std::vector<Sighting> seenBefore_; ///< Sorted by thing.
+    std::vector<Warning> warnings_;
+    std::vector<Threat> threats_;
+    std::vector<Target> targets_;
+};
+
+} // namespace orbilune
