@@ -32,6 +32,7 @@ KindLook lookOf(int level)
 constexpr std::string_view numberFont = "res/cui/newui/font1.fnt";
 constexpr double numberScale = 1.3;
 constexpr double starPlateScale = 0.9;
+constexpr double starPlateReach = 57;
 constexpr double starSpacing = 30;
 constexpr Seconds lightFrameTime = 0.08s;
 
@@ -42,7 +43,7 @@ constexpr Vec2 padlockPlace{0, 50};
 constexpr Vec2 markerPlace{0, 70};
 constexpr Vec2 shaftPlace{0, 85};
 
-constexpr Size nextLevelTarget{100, 100};
+constexpr Size plainNode{100, 100};
 constexpr double touchMargin = 25;
 constexpr double tapSlack = 10; ///< How far a finger may stray and still tap.
 
@@ -52,7 +53,7 @@ LevelNode::LevelNode(Game& game, int level)
     : Sprite(game.display.newSpriteFrame(lookOf(level).dark)),
       game_(game),
       level_(level),
-      target_(nextLevelTarget)
+      target_(plainNode)
 {
     setName("level" + std::to_string(level));
 }
@@ -61,10 +62,7 @@ void LevelNode::showPassed(int stars)
 {
     setFrame(game_.display.newSpriteFrame(lookOf(level_).lit));
     target_ = size();
-
-    addPart("guankaxingji.png", starsPlace).setScale(starPlateScale);
-    for (int star = 0; star < stars; ++star)
-        addPart("xiaoxingxing.png", starsPlace + Vec2{(star - 1) * starSpacing, 0});
+    addStars(stars);
 
     if (levelKind(level_) == LevelKind::boss) {
         addPart("kouluo.png", numberPlace);
@@ -80,7 +78,9 @@ void LevelNode::showActive()
     setFrame(game_.display.newSpriteFrame(lookOf(level_).lit));
     const AnimationPtr reticle =
         game_.display.newAnimation("item_select{}.png", 15, lightFrameTime);
-    addLight({0, 0}).loop(reticle);
+    Sprite& light = addLight({0, 0});
+    light.setScale(size().width / plainNode.width);
+    light.loop(reticle);
     addPart("dangqiantishi.png", markerPlace).runAction(bob(0.5s, {0, 20}));
 }
 
@@ -132,6 +132,16 @@ void LevelNode::onPress(std::function<void()> action)
                 action();
             },
     });
+}
+
+void LevelNode::addStars(int stars)
+{
+    // Near the screen's edge the plate steps aside, so that its last star can be seen.
+    const double overhang = std::max(position().x + starPlateReach - game_.display.width, 0.0);
+    const Vec2 middle = starsPlace - Vec2{overhang, 0};
+    addPart("guankaxingji.png", middle).setScale(starPlateScale);
+    for (int star = 0; star < stars; ++star)
+        addPart("xiaoxingxing.png", middle + Vec2{(star - 1) * starSpacing, 0});
 }
 
 Sprite& LevelNode::addPart(std::string_view frame, Vec2 offset)

@@ -26,6 +26,7 @@ public:
     void onPress(std::function<void()> action);
 
 private:
+    void addStars(int stars);
     engine::Sprite& addPart(std::string_view frame, engine::Vec2 offset);
     engine::Sprite& addLight(engine::Vec2 offset);
     bool isHit(engine::Vec2 point) const;

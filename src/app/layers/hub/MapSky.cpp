@@ -54,13 +54,15 @@ std::unique_ptr<Node> newMapDecorations(const Display& display)
     };
     place("#earth.png", {60, 200}, 1.1);
     place("#smallStar.png", {560, 470}).runAction(drifting());
-    place("#star2.png", {130, 1000}).runAction(turning(-360));
+    Sprite& station = place("#star2.png", {110, 1000}, 0.8);
+    station.setColor({150, 160, 200}); // Undimmed, it would pass for a level.
+    station.runAction(turning(-360));
     place("#proStar.png", {470, 1450}, 1.1);
     place("#bigStone.png", {520, 1950}).runAction(drifting());
     place("#xingyun.png", {210, 2450}, 1.4);
     place("#star3.png", {500, 3000}, 1.2).loop(pulsarAnimation(display));
     place("#haha.png", {170, 3600}, 1.3).runAction(turning(360));
-    place("#fireBall (1).png", {540, 4420}, 1.5)
+    place("#fireBall (1).png", {550, 4540}, 1.3)
         .loop(display.newAnimation("fireBall ({}).png", 10, 0.12s));
     return plane;
 }
