@@ -108,7 +108,7 @@ end
 body("earth.png", 400, 400, 1.72, svg.use "homeWorld")
 body("proStar.png", 440, 240, 1.15, svg.use "ringedGiant")
 body("xingyun.png", 560, 460, 1, svg.join(
-    svg.use "nebula", svg.place({ rotate = -24, scaleY = 0.65 }, disc(90, "url(#whiteGlow)", 0.7)), space.stars(50, 300, 180)
+    svg.use "nebula", disc(46, "url(#whiteGlow)"), space.stars(50, 300, 180)
 ), 0.75)
 body("bigStone.png", 200, 160, 0.78, svg.join(
     svg.use "rock",

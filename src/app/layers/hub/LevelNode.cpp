@@ -155,6 +155,7 @@ Sprite& LevelNode::addLight(Vec2 offset)
     Sprite& light = add<Sprite>();
     light.setPosition(size().center() + offset);
     light.setColor(lookOf(level_).light);
+    light.setAdditive(true);
     return light;
 }
 
