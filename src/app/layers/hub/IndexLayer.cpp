@@ -29,7 +29,6 @@ constexpr std::string_view giftButton = "gift";
 constexpr std::string_view leftShowcaseButton = "showcaseLeft";
 constexpr std::string_view rightShowcaseButton = "showcaseRight";
 
-constexpr int mapPointerTag = 123654;
 constexpr int lotteryPointerTag = 123655;
 constexpr int feedbackZ = 10;
 constexpr double dimmed = 100;
@@ -144,7 +143,7 @@ void IndexLayer::continueWalkthrough()
 {
     if (game_.isStepPending(GAME_KEY::FIGHTING_GUIDE)) {
         guide_.say(GAME_GUIDE_TEXT::TEXT_1, [this] {
-            guide_.pointAt(layout_.get(mapButton), {.tag = mapPointerTag});
+            guide_.pointAt(layout_.get(mapButton), firstBattlePointer);
             game_.app.analyticsEvent(ANALYTICS_EVENT_ID::EVENT_STEP, 1);
         });
     } else if (game_.isStepPending(GAME_KEY::LOTTERY_PROGRESS)) {

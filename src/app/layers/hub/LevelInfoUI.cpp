@@ -2,6 +2,7 @@
 
 #include "app/layers/hub/Briefing.h"
 #include "app/layers/hub/LevelNode.h"
+#include "app/sprites/Boss.h"
 #include "config/Keys.h"
 #include "config/Layouts.h"
 
@@ -12,6 +13,7 @@ using namespace engine;
 namespace {
 
 constexpr Vec2 previewLift{0, 10};
+constexpr int previewMovement = 1; ///< The boss unfolds into its second form.
 
 double previewScale(int bossId)
 {
@@ -36,9 +38,10 @@ void addBossPreview(Node& frame, Game& game, int level)
 {
     const LevelRow row = game.tables().dataLevel.getLevel(level).value();
     const int bossId = row.waves.back().entries.front().enemyID;
-    Node& boss = frame.add<Node>(); // BOSS
+    Boss& boss = frame.addChild(newBoss(game, bossId, 1, 0, 0));
     boss.setScale(previewScale(bossId));
     boss.setPosition(frame.size().center() + previewLift);
+    boss.showPlay(previewMovement);
 }
 
 } // namespace
