@@ -173,13 +173,13 @@ TEST(Combat, TheFighterDiesOnceAndTheFieldStandsStillUntilItIsRevived)
                 ElementsAre(R_PROTECT, R_WEAPON_UP1, R_WEAPON_UP1, R_WEAPON_UP1, R_WEAPON_UP1));
     EXPECT_EQ(flying(player.field().playerBullets), 0);
 
-    const Bullet& latest = player.field().enemyBullets.members().back();
-    const Vec2 place = latest.position();
+    const Bullet& bullet = player.field().enemyBullets.members()[2];
+    const Vec2 place = bullet.position();
     player.wait(3s);
-    EXPECT_EQ(latest.position(), place);
+    EXPECT_EQ(bullet.position(), place);
     player.send(Command::cbtLife);
     player.wait(1);
-    EXPECT_NE(latest.position(), place);
+    EXPECT_NE(bullet.position(), place);
 }
 
 TEST(Combat, TheShakeOfAHitRestsInAPauseAndEndsWithTheBlink)
