@@ -17,6 +17,15 @@ local function lit(path, color, width, opacity)
         stroke(path, color, 1.8 * width, 0.7), stroke(path, "#fff", 0.7 * width))
 end
 
+--- A spark with four soft rays, which reach `across` sideways and `up` the other way.
+local function flare(across, up, color)
+    return svg.join(
+        paint.glow(0, 0, up, color, 0.9),
+        svg.place({ scaleY = 0.07 }, paint.glow(0, 0, across, "#fff", 1.8)),
+        svg.place({ scaleX = 0.09 }, paint.glow(0, 0, up, "#fff", 1.8)),
+        paint.glow(0, 0, up / 3, "#fff", 1.5))
+end
+
 local function motes(count)
     local list = {}
     for i = 1, count do
@@ -43,10 +52,10 @@ sheet:frames("CE_000%d.png", 9, 240, 240, function(t)
             end
             return svg.place({ rotate = streak.angle }, svg.place({
                 y = ease.mix(44, 112, ease.out(burst)) * streak.reach, rotate = -streak.angle,
-                scale = 1.7 * streak.reach * (1.1 - burst),
+                scale = 1.2 * streak.reach * (1.1 - burst),
             }, paint.glow(0, 0, 12, "#ffc93a", 0.9), svg.use "glint"))
         end),
-        t > 0.3 and svg.place({ scaleX = 11, scaleY = 8 * (1 - burst), opacity = flash }, svg.use "glint"))
+        t > 0.3 and svg.place({ opacity = 1 - burst }, flare(120, ease.mix(110, 30, burst), "#ffc93a")))
 end)
 
 -- An item is used up: its frame whirls shut and leaves a spark.
@@ -64,7 +73,7 @@ sheet:frames("CEC_000%d.png", 10, 150, 150, function(t)
             return svg.place({ rotate = dust[i].angle + 200 * t },
                 stroke(("M0 %gq%g 0 %g %g"):format(radius, radius / 5, radius / 2.5, -radius / 10), "#c9f6ff", 2, ease.pulse(t)))
         end),
-        svg.place({ scale = 5.5 * spark + 0.01, rotate = 45 * t }, svg.use "glint"))
+        spark > 0 and flare(75 * spark, 70 * spark, "#35d0ff"))
 end)
 
 sheet:frame("CE_arrow.png", 170, 90, svg.join(
