@@ -137,3 +137,8 @@ sheet:frame("xuanzekuang1.png", 116, 116, svg.join(
     svg.place({ x = 34, y = -34 },
         svg.tag("circle", { r = 19, fill = "#07301a", stroke = "#fff6d8", stroke_width = 2.5 }),
         plate.icon("icon_check", 0.62))))
+
+-- The experience bar, pale so that a preview can tint it.
+sheet:frame("bar_pale.png", 32, 20, svg.join(
+    plate.shaded(svg.chamfer(32, 20, 4), { "#fff", "#b8ecff", "#58a8d8" }), line("M-12 8.5H12", "#dff6ff", 1.2)
+), { slice = { 8, 6, 8, 6 } })

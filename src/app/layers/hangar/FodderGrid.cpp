@@ -1,0 +1,110 @@
+#include "app/layers/hangar/FodderGrid.h"
+
+#include "app/Game.h"
+#include "app/layers/common/ItemCell.h"
+#include "engine/ui/ListView.h"
+
+namespace orbilune {
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view cellLayout = "res/cui/newui/qianghua_tile.json";
+constexpr std::size_t columns = 4;
+constexpr double rowHeight = 141.2;
+constexpr double lockedOpacity = 100;
+
+} // namespace
+
+FodderGrid::FodderGrid(Game& game, ListView& list, std::function<void()> onChange)
+    : game_(game), list_(list), onChange_(std::move(onChange))
+{}
+
+void FodderGrid::show(std::vector<Fodder> fodder)
+{
+    list_.clearRows();
+    entries_.clear();
+    isLocked_ = false;
+    for (Fodder& item : fodder)
+        entries_.push_back({.fodder = std::move(item)});
+
+    // Vacant places fill what the items leave of the view.
+    const auto rowsInView = static_cast<std::size_t>(list_.viewLength() / rowHeight);
+    const std::size_t places = std::max(entries_.size(), rowsInView * columns);
+    for (std::size_t first = 0; first < places; first += columns)
+        list_.addRow(rowHeight, [this, first] { return buildRow(first); });
+}
+
+std::unique_ptr<Node> FodderGrid::buildRow(std::size_t first)
+{
+    auto row = std::make_unique<Node>(Size{list_.size().width, rowHeight});
+    for (std::size_t column = 0; column < columns; ++column) {
+        Layout& cell = row->addChild(game_.layouts.load(cellLayout));
+        cell.setPosition(cell.position() +
+                         Vec2{static_cast<double>(column) * cell.size().width, 0});
+        if (first + column < entries_.size())
+            bindTile(cell, first + column);
+    }
+    return row;
+}
+
+void FodderGrid::bindTile(Layout& cell, std::size_t index)
+{
+    Entry& entry = entries_[index];
+    const int code = entry.fodder.itemCode;
+    cell.get("vacant").setVisible(false);
+    ItemCell::placeIn(cell.get("picture"), game_, code);
+    cell.get<Label>("name").setText(itemName(game_.tables(), code));
+
+    Widget& tile = cell.get<Widget>("tile");
+    tile.setName("fodder" + std::to_string(index + 1));
+    tile.setVisible(true);
+    tile.onTap([this, index] {
+        Entry& tapped = entries_[index];
+        tapped.isChecked = !tapped.isChecked;
+        showState(tapped);
+        onChange_();
+    });
+    entry.tile = tile;
+    showState(entry);
+}
+
+void FodderGrid::showState(const Entry& entry) const
+{
+    if (!entry.tile)
+        return;
+    const bool isFree = entry.isChecked || !isLocked_;
+    entry.tile->setEnabled(isFree);
+    entry.tile->setOpacity(isFree ? opaque : lockedOpacity);
+    entry.tile->findByName("mark")->setVisible(entry.isChecked);
+}
+
+void FodderGrid::setLocked(bool locked)
+{
+    isLocked_ = locked;
+    for (const Entry& entry : entries_)
+        showState(entry);
+}
+
+std::vector<Fodder> FodderGrid::checked() const
+{
+    std::vector<Fodder> fodder;
+    for (const Entry& entry : entries_) {
+        if (entry.isChecked)
+            fodder.push_back(entry.fodder);
+    }
+    return fodder;
+}
+
+std::vector<Vec2> FodderGrid::checkedPlaces() const
+{
+    std::vector<Vec2> places;
+    for (const Entry& entry : entries_) {
+        if (entry.isChecked && entry.tile)
+            places.push_back(entry.tile->worldBox().center());
+    }
+    return places;
+}
+
+} // namespace orbilune

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/scene/Handle.h"
+#include "engine/ui/Layout.h"
+#include "rules/Strengthening.h"
+
+namespace engine {
+class ListView;
+}
+
+namespace orbilune {
+
+class Game;
+
+/// Fills a list with tiles of fodder, four to a row, and keeps track of which are checked. A row is
+/// built only when it comes into view.
+class FodderGrid {
+public:
+    /// `onChange` is called when the player has checked or unchecked a tile.
+    FodderGrid(Game& game, engine::ListView& list, std::function<void()> onChange);
+
+    /// Starts afresh, with nothing checked.
+    void show(std::vector<Fodder> fodder);
+
+    /// While the grid is locked, tiles can only be unchecked.
+    void setLocked(bool locked);
+
+    std::vector<Fodder> checked() const;
+
+    /// Where the checked tiles are on the screen.
+    std::vector<engine::Vec2> checkedPlaces() const;
+
+private:
+    struct Entry {
+        Fodder fodder;
+        bool isChecked = false;
+        engine::Handle<engine::Widget> tile; ///< Empty until its row is built.
+    };
+
+    std::unique_ptr<engine::Node> buildRow(std::size_t first);
+    void bindTile(engine::Layout& cell, std::size_t index);
+    void showState(const Entry& entry) const;
+
+    Game& game_;
+    engine::ListView& list_;
+    std::function<void()> onChange_;
+    std::vector<Entry> entries_;
+    bool isLocked_ = false;
+};
+
+} // namespace orbilune

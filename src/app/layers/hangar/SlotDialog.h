@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/layers/common/Dialog.h"
+
+namespace orbilune {
+
+class Guide;
+
+/// The details of the worn pieces, one slot to a tab, and the ways to improve the one shown.
+class SlotDialog : public Dialog {
+public:
+    /// `onChange` opens the list of the slot's other pieces.
+    SlotDialog(Game& game, Slot slot, std::function<void(Slot)> onChange);
+
+private:
+    void onAction(std::string_view button, std::function<void(Slot)> action);
+    void show(Slot slot);
+    void runWalkthroughStep();
+
+    Slot slot_;
+    Guide& guide_;
+};
+
+} // namespace orbilune

@@ -1,0 +1,93 @@
+#include "app/layers/hangar/WorkshopScreen.h"
+
+#include "app/layers/hangar/SelectEquimentLayer.h"
+#include "config/Images.h"
+#include "config/Phrase.h"
+#include "engine/scene/Actions.h"
+
+namespace orbilune {
+
+using namespace engine;
+
+namespace {
+
+constexpr int pickerZ = 10000;
+constexpr int lightZ = 5;
+constexpr int hintZ = 10;
+
+void playLight(Node& parent, Vec2 position, const AnimationPtr& animation, int times, Seconds wait)
+{
+    // It has no frame, and so is unseen, until its animation starts.
+    Sprite& light = parent.addChild(Display::newSprite(FramePtr{}, position), lightZ);
+    light.setAdditive(true);
+    light.runAction(sequence(delay(wait), repeat(animate(animation), times), removeSelf()));
+}
+
+} // namespace
+
+WorkshopScreen::WorkshopScreen(Game& game, std::string_view layoutFile, Slot slot)
+    : HangarScreen(game, layoutFile), slot_(slot), piece_(game.dataUser().getWorn(slot))
+{
+    game_.display.addSpriteFramesWithFile(GAME_IMAGE::CON_EFFECT_FILE,
+                                          GAME_IMAGE::CON_EFFECT_IMAGE);
+    flare_ = game_.display.newAnimation("CE_000{}.png", 9, 1.0s / 9);
+    absorb_ = game_.display.newAnimation("CEC_000{}.png", 10, 0.1s);
+    onBack([this] { game_.app.enterPlaneScene(slot_); });
+}
+
+void WorkshopScreen::offerPickerOn(Widget& picture, std::function<void()> onPicked)
+{
+    picture.setName("choose");
+    pulse(picture.addChild(
+        game_.display.newSprite("#dianjitihuan.png", {picture.size().width / 2, 2}), hintZ));
+
+    const auto take = [this, onPicked = std::move(onPicked)](const LiveEquipment& picked) {
+        piece_ = picked;
+        onPicked();
+    };
+    onPress(picture, [this, take] {
+        open(std::make_unique<SelectEquimentLayer>(game_, slot_, take), pickerZ);
+    });
+}
+
+void WorkshopScreen::showPrices(double usual, double oneKey)
+{
+    layout_.get<Label>("price/amount").setText(fill("%d", usual));
+    layout_.get<Label>("oneKeyPrice/amount").setText(fill("%d", oneKey));
+}
+
+void WorkshopScreen::offerWork(bool isOffered)
+{
+    layout_.get("prices").setVisible(isOffered);
+    for (const char* name : {"confirm", "oneKey"}) {
+        Widget& button = layout_.get<Widget>(name);
+        button.setEnabled(isOffered);
+        for (Node* caption : button.children())
+            caption->setOpacity(isOffered ? opaque : opaque / 2);
+    }
+}
+
+void WorkshopScreen::playFlare(Node& picture, Seconds wait)
+{
+    playLight(picture, picture.size().center(), flare_, 2, wait);
+}
+
+void WorkshopScreen::playAbsorb(Node& parent, Vec2 position, int times, Seconds wait)
+{
+    playLight(parent, position, absorb_, times, wait);
+}
+
+void WorkshopScreen::announceWork()
+{
+    game_.events.send(RefreshDiamond{});
+    game_.app.freshTopBar();
+}
+
+void WorkshopScreen::onExit()
+{
+    HangarScreen::onExit();
+    game_.display.removeSpriteFramesWithFile(GAME_IMAGE::CON_EFFECT_FILE);
+    game_.assets.textures.remove(GAME_IMAGE::CON_EFFECT_IMAGE);
+}
+
+} // namespace orbilune

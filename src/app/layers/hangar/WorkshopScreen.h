@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/layers/hangar/HangarScreen.h"
+
+namespace orbilune {
+
+/// What strengthening and advancing share. Both work on one piece of a slot's family, at first the
+/// worn one, in a usual way ("confirm") or for diamonds alone ("oneKey"), and lead back to the
+/// hangar.
+class WorkshopScreen : public HangarScreen {
+protected:
+    WorkshopScreen(Game& game, std::string_view layoutFile, Slot slot);
+
+    /// A tap on `picture` opens the picker. `onPicked` is called once the piece has changed.
+    void offerPickerOn(engine::Widget& picture, std::function<void()> onPicked);
+
+    void showPrices(double usual, double oneKey);
+
+    /// Without work on offer both buttons are off, and their prices hidden.
+    void offerWork(bool isOffered);
+
+    /// The light of a piece that gains power, over the middle of `picture`.
+    void playFlare(engine::Node& picture, engine::Seconds wait = {});
+
+    /// The light of an item that is used up.
+    void playAbsorb(engine::Node& parent, engine::Vec2 position, int times,
+                    engine::Seconds wait = {});
+
+    /// Tells the top bar that diamonds may be gone and a task done.
+    void announceWork();
+
+    void onExit() override;
+
+    const Slot slot_;
+    LiveEquipment piece_;
+
+private:
+    engine::AnimationPtr flare_;
+    engine::AnimationPtr absorb_;
+};
+
+} // namespace orbilune
