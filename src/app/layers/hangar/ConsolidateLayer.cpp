@@ -148,7 +148,7 @@ void ConsolidateLayer::commit(const StrengthenPreview& preview, std::span<const 
     announceWork();
 
     game_.audio.playEffect(GAME_SOUND::CONSOLIDATE_EFFECT);
-    playFlare(layout_.get("choose"));
+    playFlare(layout_.get("stand"));
     gauge_.climb(curve(), before, *piece_, [this] { showPiece(); });
     grid_.show(fodderFor(game_.dataUser(), *piece_));
 

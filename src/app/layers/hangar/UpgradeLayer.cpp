@@ -127,7 +127,7 @@ void UpgradeLayer::advance(AdvanceKind kind, Payment payment)
 
 void UpgradeLayer::playAdvanceEffect()
 {
-    Node& current = layout_.get("choose");
+    Node& current = layout_.get("current/stand");
     playFlare(current);
     playFlare(layout_.get("next/stand"), 0.5s);
 

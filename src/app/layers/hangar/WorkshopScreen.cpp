@@ -37,7 +37,6 @@ WorkshopScreen::WorkshopScreen(Game& game, std::string_view layoutFile, Slot slo
 
 void WorkshopScreen::offerPickerOn(Widget& picture, std::function<void()> onPicked)
 {
-    picture.setName("choose");
     pulse(picture.addChild(
         game_.display.newSprite("#dianjitihuan.png", {picture.size().width / 2, 2}), hintZ));
 

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game/TestGame.h"
+
+namespace orbilune {
+
+/// A game on Android that stands on the hub screen with an empty depot and no diamonds.
+class HangarGame : public HubGame {
+public:
+    HangarGame() : HubGame(onAndroid)
+    {
+        depot() = {};
+        setDiamonds(0);
+    }
+
+    Depot& depot() { return profile().user_data.depot; }
+    EquipmentItem& worn(Slot slot = Slot::body) { return *profile().getWorn(slot); }
+    int diamonds() { return profile().getDiamond(); }
+    void setDiamonds(int amount) { profile().increaseDiamond(amount - diamonds()); }
+
+    void wear(int id, int level, double experience = 0)
+    {
+        EquipmentItem& piece = worn(slotOf(id));
+        piece.id = id;
+        piece.level = level;
+        piece.experience = experience;
+    }
+
+    /// From the hangar, by taps, to what one of a slot's buttons opens.
+    void open(std::string_view slot, std::string_view button)
+    {
+        game().app.enterPlaneScene();
+        press(slot);
+        press(button);
+    }
+
+    /// The text of the label at a path of names.
+    std::string textOf(std::string_view path)
+    {
+        const auto* label = dynamic_cast<engine::Label*>(content().findByName(path));
+        return label ? label->text() : "(no such label)";
+    }
+
+    engine::Node& content() { return *game().scene().childByTag(hub::contentTag); }
+    bool showsPointer() { return game().scene().findByName("guidePointer") != nullptr; }
+    bool reported(std::string_view event) { return std::ranges::count(host.events, event) > 0; }
+};
+
+} // namespace orbilune
