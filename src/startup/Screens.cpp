@@ -1,9 +1,13 @@
 #include "app/layers/economy/LotteryLayer.h"
 #include "app/layers/hub/IndexLayer.h"
 #include "app/layers/hub/MapLayer.h"
+#include "app/layers/hangar/ConsolidateLayer.h"
+#include "app/layers/hangar/PlaneLayer.h"
+#include "app/layers/hangar/UpgradeLayer.h"
 #include "app/scenes/IndexScene.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/MainScene.h"
+#include "app/scenes/ScreenScene.h"
 #include "app/scenes/SplashScene.h"
 #include "startup/Startup.h"
 
@@ -27,6 +31,10 @@ Screens allScreens()
     screens.mapLayer = make<MapLayer>;
     screens.loadingScene = make<LoadingScene>;
     screens.mainScene = make<MainScene>;
+    screens.giftScene = make<GiftScene>;
+    screens.planeLayer = make<PlaneLayer>;
+    screens.consolidateLayer = make<ConsolidateLayer>;
+    screens.upgradeLayer = make<UpgradeLayer>;
     return screens;
 }
 

@@ -1,3 +1,5 @@
+#include "app/scenes/ScreenScene.h"
+
 #include "app/layers/common/TouchEffectLayer.h"
 #include "app/layers/hangar/ConsolidateLayer.h"
 #include "app/layers/hangar/DepotLayer.h"
@@ -5,7 +7,6 @@
 #include "app/layers/hangar/PlaneLayer.h"
 #include "app/layers/hangar/PlaneShowLayer.h"
 #include "app/layers/hangar/UpgradeLayer.h"
-#include "app/scenes/ScreenScene.h"
 #include "game/TestGame.h"
 
 namespace orbilune {

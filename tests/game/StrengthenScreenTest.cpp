@@ -36,7 +36,8 @@ TEST(StrengthenScreen, FodderIsPreviewedChargedToTheDiamondAndSaved)
     EXPECT_FALSE(player.canPress("fodder1"));
     EXPECT_TRUE(player.reported("event_upgrade"));
     for (const char* level : {"Lv. 37/60", "Lv. 38/60", "Lv. 39/60"})
-        player.waitUntil(level, [&] { return player.textOf("piece/level") == level; }, 1s);
+        player.waitUntil(
+            level, [&] { return player.textOf("piece/level") == level; }, 1s);
     player.wait(1s);
     EXPECT_EQ(player.textOf("price/amount"), "0");
 

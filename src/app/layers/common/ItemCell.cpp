@@ -15,6 +15,7 @@ using namespace engine;
 namespace {
 
 constexpr int cellTag = 7001;
+constexpr int pictureTag = 7002;
 
 // Shares of a cell's side.
 constexpr double pictureShare = 0.88;
@@ -45,7 +46,7 @@ void addItemLook(Node& box, Game& game, const ItemLook& look)
         addImage(box, display.newSpriteFrame(look.shadow), picture, center)
             .setColor(EQUIMENT_QUARITY_COLOR[look.quality]);
     }
-    addImage(box, display.newSpriteFrame(look.imgShow), picture, center);
+    addImage(box, display.newSpriteFrame(look.imgShow), picture, center).setTag(pictureTag);
 }
 
 ItemCell::ItemCell(Game& game, int itemCode, double side)
@@ -74,6 +75,11 @@ void ItemCell::setCount(std::string_view text)
         count_->setPosition({side * (1 - countMargin), side * countMargin / 2});
     }
     count_->setText(text);
+}
+
+void ItemCell::showAsSilhouette()
+{
+    childByTag(pictureTag)->setColor(Display::COLOR_BLACK);
 }
 
 void ItemCell::showInfoOnTap(Node& host, ItemSource source)

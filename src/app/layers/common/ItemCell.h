@@ -23,6 +23,9 @@ public:
     /// A text such as "X10" in the bottom right corner.
     void setCount(std::string_view text);
 
+    /// Blackens the picture, for an item that the player lacks.
+    void showAsSilhouette();
+
     /// A tap plays the touch sound and opens the item's pop-up on `host`, the screen that the cell
     /// is part of.
     void showInfoOnTap(engine::Node& host, ItemSource source = ItemSource::drop);

@@ -97,6 +97,13 @@ EquipmentInfo describeAt(const DataTables& tables, int id, std::string_view leve
 
 } // namespace
 
+const std::string& itemName(const DataTables& tables, int itemCode)
+{
+    if (itemKind(itemCode) == ItemKind::equipment)
+        return equipmentRow(tables, equipmentIdOfCode(itemCode)).name;
+    return tables.dataProp.tables().prop.at(itemCode).name;
+}
+
 ItemLook itemLook(const DataTables& tables, int itemCode)
 {
     if (itemKind(itemCode) != ItemKind::equipment)

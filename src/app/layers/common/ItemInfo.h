@@ -59,6 +59,7 @@ enum class ItemSource {
 
 // Each id and code must name an item.
 
+const std::string& itemName(const DataTables& tables, int itemCode);
 ItemLook itemLook(const DataTables& tables, int itemCode);
 EquipmentInfo equipmentInfo(const DataTables& tables, int equipmentId, ItemSource source);
 /// At the piece's own level.

@@ -21,7 +21,8 @@ std::string tabOf(Slot slot)
 } // namespace
 
 SlotDialog::SlotDialog(Game& game, Slot slot, std::function<void(Slot)> onChange)
-    : Dialog(game, GAME_UI::N_ZHUANGBEIXX_DIALOG_UI, "panel", Motion::snap), slot_(slot),
+    : Dialog(game, GAME_UI::N_ZHUANGBEIXX_DIALOG_UI, "panel", Motion::snap),
+      slot_(slot),
       guide_(add<Guide>(game))
 {
     for (const Slot tab : allSlots) {
