@@ -111,8 +111,8 @@ sheet:frame("hangar_chamber.png", 268, 204, svg.join(
 ), { slice = { 0, 72, 0, 72 } })
 
 -- "Tap to open": a hand at the right end of a strip that lies across a tile.
-sheet:frame("dianjijinru.png", 256, 52, svg.place({ x = 104, y = -9, rotate = -20 },
-    ring(8, plate.cyan, 2, 0.9), ring(13, plate.cyan, 1.2, 0.5), plate.icon("tappingHand", 0.95)))
+sheet:frame("dianjijinru.png", 264, 52, svg.place({ x = 107, y = -4, rotate = -20 },
+    ring(8, plate.cyan, 2, 0.9), ring(13, plate.cyan, 1.2, 0.5), plate.icon("tappingHand", 0.85)))
 
 local function tag(width, tone, ...)
     local shape = svg.chamfer(width - 4, 26, 7)
