@@ -13,13 +13,13 @@ local function ring(radius, color, width, opacity, dashes)
 end
 
 -- The bay from above, with its pad in the middle. Short screens show only the middle of its length.
-local bayWidth, bayLength = 584, 868
+local bayWidth, bayLength = 584, 992
 
 local function deck()
     local shape = svg.chamfer(70, 120, 7)
-    return svg.times(7, function(row)
+    return svg.times(9, function(row)
         return svg.times(2, function(column)
-            return svg.place({ x = 48 + 73 * column, y = 124 * (row - 4), opacity = paint.between(0.6, 1) },
+            return svg.place({ x = 48 + 73 * column, y = 124 * (row - 5), opacity = paint.between(0.6, 1) },
                 fill(shape, "url(#deckPlate)"), line(shape, plate.ink, 1.5),
                 line("M-34 52V-53L-28-59H27", "#4f7cba", 1, 0.45),
                 line("M-26-50h2M24-50h2M-26 50h2M24 50h2", plate.ink, 2),
@@ -30,11 +30,11 @@ end
 
 local function runway()
     return svg.join(
-        fill("M0-434H84V434H0z", "#081330"),
-        line("M78-434V434", "#1d3c7c", 7), line("M78-434V434", plate.ink, 2),
-        line("M20-434V434", "#14285a", 3),
-        svg.times(14, function(i)
-            local y = 62 * i - 465
+        fill("M0-496H84V496H0z", "#081330"),
+        line("M78-496V496", "#1d3c7c", 7), line("M78-496V496", plate.ink, 2),
+        line("M20-496V496", "#14285a", 3),
+        svg.times(16, function(i)
+            local y = 62 * i - 527
             return svg.join(
                 fill(("M0 %gl52 26v11l-52-26z"):format(y - 18), plate.cyan, 0.11),
                 paint.glow(78, y, 16, plate.cyan, 0.8),
@@ -58,11 +58,11 @@ end
 art.image("cui/newui/hangar_bay.jpg", bayWidth, bayLength, svg.join(
     paint.box(bayWidth, bayLength, "#060d26"),
     svg.mirrored(deck(), runway(),
-        svg.times(7, function(i) return svg.place({ x = 232, y = 124 * (i - 4) }, svg.use "wallBay") end),
-        svg.place({ x = 212, y = 168, rotate = -8 }, svg.use "serviceArm"),
-        svg.place({ x = 208, y = -268, rotate = -62 }, svg.use "serviceArm")),
-    svg.place({ x = -190, y = 330 }, svg.use "crate"), svg.place({ x = -140, y = 352, rotate = 14 }, svg.use "crate"),
-    svg.place({ x = -188, y = 372 }, svg.use "crate"), svg.place({ x = 184, y = 356, rotate = -80 }, svg.use "crate"),
+        svg.times(9, function(i) return svg.place({ x = 232, y = 124 * (i - 5) }, svg.use "wallBay") end),
+        svg.place({ x = 212, y = -150, rotate = -62 }, svg.use "serviceArm"),
+        svg.place({ x = 208, y = 214, rotate = -8 }, svg.use "serviceArm")),
+    svg.place({ x = -190, y = 290 }, svg.use "crate"), svg.place({ x = -140, y = 312, rotate = 14 }, svg.use "crate"),
+    svg.place({ x = -188, y = 332 }, svg.use "crate"), svg.place({ x = 184, y = 316, rotate = -80 }, svg.use "crate"),
     pad(),
     paint.down(bayWidth, bayLength,
         { { 0, "#02040f", 0.6 }, { 0.35, "#02040f", 0 }, { 0.65, "#02040f", 0 }, { 1, "#02040f", 0.45 } })
@@ -140,5 +140,5 @@ sheet:frame("xuanzekuang1.png", 116, 116, svg.join(
 
 -- The experience bar, pale so that a preview can tint it.
 sheet:frame("bar_pale.png", 32, 20, svg.join(
-    plate.shaded(svg.chamfer(32, 20, 4), { "#fff", "#b8ecff", "#58a8d8" }), line("M-12 8.5H12", "#dff6ff", 1.2)
+    plate.shaded(svg.chamfer(32, 20, 4), { "#fff", "#eef6fa", "#a4b6c4" }), line("M-12 8.5H12", "#dff6ff", 1.2)
 ), { slice = { 8, 6, 8, 6 } })

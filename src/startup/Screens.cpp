@@ -4,6 +4,7 @@
 #include "app/layers/hangar/ConsolidateLayer.h"
 #include "app/layers/hangar/PlaneLayer.h"
 #include "app/layers/hangar/UpgradeLayer.h"
+#include "app/layers/hub/MapLayer.h"
 #include "app/scenes/IndexScene.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/MainScene.h"

@@ -69,7 +69,7 @@ TEST(AdvanceScreen, TheRequirementsFollowThePickedPiece)
     EXPECT_FALSE(player.canPress("confirm"));
 
     player.press("stand");
-    player.press("Glory");
+    player.press("row2");
     EXPECT_TRUE(player.canPress("confirm"));
 
     const std::string found = player.game().tables().dataProp.getPlayerEquip(4)->describe;

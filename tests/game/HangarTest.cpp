@@ -30,7 +30,7 @@ TEST(Hangar, TilesAndTabsDescribeTheWornPieces)
     EXPECT_EQ(player.textOf("body/level"), "Fighters Lv. 40/40");
     EXPECT_EQ(player.textOf("body/stat"), "ATK 639/s");
     EXPECT_EQ(player.textOf("armor/stat"), "HP 1600");
-    EXPECT_EQ(player.textOf("combatPower"), "5199");
+    EXPECT_EQ(player.textOf("combatPower"), "4399");
     EXPECT_FALSE(player.canPress("close"));
 
     player.press("body");

@@ -97,7 +97,7 @@ TEST(StrengthenScreen, APickedPieceIsNotItsOwnFodderAndIsRaisedInTheDepot)
     player.press("fodder1");
 
     player.press("stand");
-    player.press("Glory");
+    player.press("row2");
     EXPECT_FALSE(player.canPress("fodder1"));
     player.press("oneKey");
     player.press(ENGLISH::strengthenNow);

@@ -4,6 +4,8 @@
 #include "app/layers/common/ItemCell.h"
 #include "engine/ui/ListView.h"
 
+#include <cmath>
+
 namespace orbilune {
 
 using namespace engine;
@@ -30,7 +32,7 @@ void FodderGrid::show(std::vector<Fodder> fodder)
         entries_.push_back({.fodder = std::move(item)});
 
     // Vacant places fill what the items leave of the view.
-    const auto rowsInView = static_cast<std::size_t>(list_.viewLength() / rowHeight);
+    const auto rowsInView = static_cast<std::size_t>(std::ceil(list_.viewLength() / rowHeight));
     const std::size_t places = std::max(entries_.size(), rowsInView * columns);
     for (std::size_t first = 0; first < places; first += columns)
         list_.addRow(rowHeight, [this, first] { return buildRow(first); });
