@@ -13,7 +13,8 @@ using namespace engine;
 namespace {
 
 constexpr Size frameBorder{44, 42};
-constexpr double tipWidth = 420;
+constexpr double widestTip = 420;
+constexpr double narrowestTip = 260;
 constexpr double tipPadding = 40;
 
 Vec2 outwards(GuideTip::Side side)
@@ -29,6 +30,16 @@ Vec2 outwards(GuideTip::Side side)
         break;
     }
     return {0, 1};
+}
+
+/// A bubble at the side narrows to the room that is there, so as not to cover the hole.
+double widthOf(const GuideTip& tip, const Rect& hole, double screenWidth)
+{
+    const double side = outwards(tip.dir).x;
+    if (side == 0)
+        return widestTip;
+    const double room = side < 0 ? hole.x : screenWidth - hole.x - hole.width;
+    return std::clamp(room - tip.offset, narrowestTip, widestTip);
 }
 
 } // namespace
@@ -59,6 +70,7 @@ void GuideLayer::showGuideLayer(const Rect& hole, const std::optional<GuideTip>&
 {
     setVisible(true);
     bubble_.remove();
+    hole_ = hole;
     if (tip)
         addTip(*tip);
     moveHole(hole);
@@ -84,6 +96,7 @@ void GuideLayer::addTip(const GuideTip& tip)
     bubble_ = addChild(guideArt::newBubble(game_.display));
     bubble_->setName("guideTip");
 
+    const double tipWidth = widthOf(tip, hole_, size().width);
     Label& text = bubble_->addChild(guideArt::newText(game_.display, tip.text));
     text.setWrapWidth(tipWidth - 2 * tipPadding);
     bubble_->setSize(
