@@ -80,6 +80,7 @@ TEST_F(GuideTest, ATipLiesBesideTheHoleAndOnTheScreen)
     };
     EXPECT_EQ(tipBox(hole, GuideTip::Side::top, 130), (Rect{110, 640, 420, 140}));
     EXPECT_EQ(tipBox({20, 400, 100, 60}, GuideTip::Side::right, 10).left(), 130);
+    EXPECT_EQ(tipBox({220, 400, 100, 60}, GuideTip::Side::right, 10).left(), 330);
     EXPECT_EQ(tipBox({540, 400, 100, 60}, GuideTip::Side::bottom, 10), (Rect{220, 250, 420, 140}));
 }
 

@@ -108,5 +108,23 @@ TEST(StrengthenScreen, APickedPieceIsNotItsOwnFodderAndIsRaisedInTheDepot)
     EXPECT_FALSE(player.reported("event_once_upgrade"));
 }
 
+TEST(StrengthenScreen, WhatIsSoldFromUnderItIsNoLongerUsed)
+{
+    HangarGame player;
+    player.profile().addEquipment({.id = 4, .level = 20});
+    player.profile().addResource(gemOf2000);
+    player.open("body", "strengthen");
+    player.press("stand");
+    player.press("row2");
+    player.press("fodder1");
+
+    player.depot() = {};
+    player.wait(1);
+    player.press("confirm");
+
+    EXPECT_EQ(player.textOf("piece/name"), "DawnStar");
+    EXPECT_TRUE(player.shows(ENGLISH::chooseResources));
+}
+
 } // namespace
 } // namespace orbilune

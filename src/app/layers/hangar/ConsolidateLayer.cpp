@@ -25,7 +25,7 @@ ConsolidateLayer::ConsolidateLayer(Game& game, Slot slot)
                                   layout_.get<Label>("piece/level"))),
       guide_(add<Guide>(game))
 {
-    offerPickerOn(layout_.get<Widget>("stand"), [this] { startOver(); });
+    offerPickerOn(layout_.get<Widget>("stand"));
     onPress(layout_.get<Widget>("oneKey"), [this] { strengthenByOneKey(); });
     onPress(layout_.get<Widget>("confirm"), [this] {
         strengthenWithFodder();
@@ -33,7 +33,7 @@ ConsolidateLayer::ConsolidateLayer(Game& game, Slot slot)
             game_.finishStep(GAME_KEY::CONSOLIDATE_PROGRESS);
     });
     setUpMaximumNotice();
-    startOver();
+    refresh();
 
     if (isStrengthenStepDue(game_, slot)) {
         guide_.pointAt(layout_.get("fodder"), {},
@@ -66,7 +66,7 @@ void ConsolidateLayer::setUpMaximumNotice()
     layout_.get<Label>("maximumNotice/advice").setText(ENGLISH::advanceToGoHigher);
 }
 
-void ConsolidateLayer::startOver()
+void ConsolidateLayer::refresh()
 {
     grid_.show(fodderFor(game_.dataUser(), *piece_));
     showPiece();

@@ -10,7 +10,7 @@ class Guide;
 
 /// The strengthening screen: raises a piece's level with fodder from the depot, or straight to its
 /// maximum for diamonds.
-class ConsolidateLayer : public WorkshopScreen {
+class ConsolidateLayer final : public WorkshopScreen {
 public:
     ConsolidateLayer(Game& game, Slot slot);
 
@@ -20,7 +20,7 @@ private:
     StrengthenPreview previewOf(std::span<const Fodder> fodder) const;
 
     void setUpMaximumNotice();
-    void startOver();
+    void refresh() override;
     void showPiece();
     void showPreview();
     void show(const StrengthenPreview& state, ExperienceGauge::Reading reading);

@@ -36,7 +36,7 @@ UpgradeLayer::UpgradeLayer(Game& game, Slot slot)
     : WorkshopScreen(game, GAME_UI::N_UPGRADE_UI, slot)
 {
     fitStands();
-    offerPickerOn(layout_.get<Widget>("current/stand"), [this] { refresh(); });
+    offerPickerOn(layout_.get<Widget>("current/stand"));
     for (std::size_t index = 0; index < requirementCount; ++index)
         setUpRequirement(index);
     onPress(layout_.get<Widget>("confirm"), [this] { tryAdvance(AdvanceKind::normal); });

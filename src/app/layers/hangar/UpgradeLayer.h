@@ -7,7 +7,7 @@ namespace orbilune {
 
 /// The advance screen: turns a piece into the next item of its chain, for a second copy and three
 /// materials or for diamonds alone.
-class UpgradeLayer : public WorkshopScreen {
+class UpgradeLayer final : public WorkshopScreen {
 public:
     UpgradeLayer(Game& game, Slot slot);
 
@@ -16,7 +16,7 @@ private:
 
     void fitStands();
     void setUpRequirement(std::size_t index);
-    void refresh();
+    void refresh() override;
     void showRequirement(std::size_t index, const Requirement& needed);
 
     void tryAdvance(AdvanceKind kind);

@@ -26,23 +26,45 @@ void playLight(Node& parent, Vec2 position, const AnimationPtr& animation, int t
 } // namespace
 
 WorkshopScreen::WorkshopScreen(Game& game, std::string_view layoutFile, Slot slot)
-    : HangarScreen(game, layoutFile), slot_(slot), piece_(game.dataUser().getWorn(slot))
+    : HangarScreen(game, layoutFile),
+      slot_(slot),
+      piece_(game.dataUser().getWorn(slot)),
+      depotItems_(countDepotItems())
 {
     game_.display.addSpriteFramesWithFile(GAME_IMAGE::CON_EFFECT_FILE,
                                           GAME_IMAGE::CON_EFFECT_IMAGE);
     flare_ = game_.display.newAnimation("CE_000{}.png", 9, 1.0s / 9);
     absorb_ = game_.display.newAnimation("CEC_000{}.png", 10, 0.1s);
     onBack([this] { game_.app.enterPlaneScene(slot_); });
+    setUpdate([this] { followDepot(); });
 }
 
-void WorkshopScreen::offerPickerOn(Widget& picture, std::function<void()> onPicked)
+std::size_t WorkshopScreen::countDepotItems() const
+{
+    const Depot& depot = game_.dataUser().user_data.depot;
+    return depot.equipment.size() + depot.resource.size() + depot.material.size();
+}
+
+/// The top bar opens the depot and the shop over this screen, so items come and go under it, the
+/// chosen piece among them.
+void WorkshopScreen::followDepot()
+{
+    if (depotItems_ == countDepotItems())
+        return;
+    depotItems_ = countDepotItems();
+    if (!piece_)
+        piece_ = game_.dataUser().getWorn(slot_);
+    refresh();
+}
+
+void WorkshopScreen::offerPickerOn(Widget& picture)
 {
     pulse(picture.addChild(
         game_.display.newSprite("#dianjitihuan.png", {picture.size().width / 2, 2}), hintZ));
 
-    const auto take = [this, onPicked = std::move(onPicked)](const LiveEquipment& picked) {
+    const auto take = [this](const LiveEquipment& picked) {
         piece_ = picked;
-        onPicked();
+        refresh();
     };
     onPress(picture, [this, take] {
         open(std::make_unique<SelectEquimentLayer>(game_, slot_, take), pickerZ);
@@ -78,6 +100,7 @@ void WorkshopScreen::playAbsorb(Node& parent, Vec2 position, int times, Seconds 
 
 void WorkshopScreen::announceWork()
 {
+    depotItems_ = countDepotItems();
     game_.events.send(RefreshDiamond{});
     game_.app.freshTopBar();
 }

@@ -11,8 +11,11 @@ class WorkshopScreen : public HangarScreen {
 protected:
     WorkshopScreen(Game& game, std::string_view layoutFile, Slot slot);
 
-    /// A tap on `picture` opens the picker. `onPicked` is called once the piece has changed.
-    void offerPickerOn(engine::Widget& picture, std::function<void()> onPicked);
+    /// Shows the piece and the depot afresh, after a pick or a change made from elsewhere.
+    virtual void refresh() = 0;
+
+    /// A tap on `picture` opens the picker.
+    void offerPickerOn(engine::Widget& picture);
 
     void showPrices(double usual, double oneKey);
 
@@ -26,7 +29,7 @@ protected:
     void playAbsorb(engine::Node& parent, engine::Vec2 position, int times,
                     engine::Seconds wait = {});
 
-    /// Tells the top bar that diamonds may be gone and a task done.
+    /// Follows every piece of work: diamonds and items may be gone, and a task done.
     void announceWork();
 
     void onExit() override;
@@ -35,6 +38,10 @@ protected:
     LiveEquipment piece_;
 
 private:
+    std::size_t countDepotItems() const;
+    void followDepot();
+
+    std::size_t depotItems_;
     engine::AnimationPtr flare_;
     engine::AnimationPtr absorb_;
 };
