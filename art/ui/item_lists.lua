@@ -25,7 +25,7 @@ sheet:frame("yzb.png", 132, 104, svg.join(
         plate.shaded(band, { "#2fc85a", "#12843c", "#0a5c30" }),
         line(band, "#b8ffb0", 1.3),
         svg.place({ filter = "inked" }, svg.tag("text", {
-            y = 6.5, font_family = "Play", font_weight = "bold", font_size = 19, text_anchor = "middle", fill = "#fff",
+            y = 6.5, font_weight = "bold", font_size = 19, text_anchor = "middle", fill = "#fff",
         }, "EQUIPPED")))))
 
 sheet:frame("empty_crate.png", 300, 220, svg.join(

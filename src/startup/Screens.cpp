@@ -1,5 +1,8 @@
 #include "app/layers/economy/LotteryLayer.h"
 #include "app/layers/hangar/ConsolidateLayer.h"
+#include "app/layers/hangar/DepotLayer.h"
+#include "app/layers/hangar/EquipmentLayer.h"
+#include "app/layers/hangar/IllustrationsLayer.h"
 #include "app/layers/hangar/PlaneLayer.h"
 #include "app/layers/hangar/UpgradeLayer.h"
 #include "app/layers/hub/IndexLayer.h"
@@ -35,6 +38,9 @@ Screens allScreens()
     screens.planeLayer = make<PlaneLayer>;
     screens.consolidateLayer = make<ConsolidateLayer>;
     screens.upgradeLayer = make<UpgradeLayer>;
+    screens.equipmentLayer = make<EquipmentLayer>;
+    screens.depotLayer = make<DepotLayer>;
+    screens.illustrationsLayer = IllustrationsLayer::create;
     return screens;
 }
 

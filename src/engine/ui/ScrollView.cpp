@@ -84,9 +84,7 @@ double ScrollView::withinEnds(double offset) const
 
 void ScrollView::grab(const Touch& touch)
 {
-    if (!draggable_)
-        return;
-    if (drag_)
+    if (drag_ || !draggable_)
         return;
     drag_ = {touch.id, along(touch), offset_, std::abs(speed_) > catchingSpeed};
     speed_ = 0;

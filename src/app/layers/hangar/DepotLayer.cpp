@@ -1,0 +1,191 @@
+#include "app/layers/hangar/DepotLayer.h"
+
+#include "app/layers/common/Grants.h"
+#include "config/Analytics.h"
+#include "config/Layouts.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace orbilune {
+
+using namespace engine;
+
+namespace {
+
+constexpr ItemRow::Wording wording{.firstLineEnd = 35, .secondLineEnd = 70};
+constexpr Seconds closingTime = 0.05s;
+constexpr Color roomyColor{255, 255, 255};
+constexpr Color fullColor{255, 120, 104};
+
+struct TabParts {
+    std::string_view button;
+    std::string_view list;
+    std::string_view emptyText;
+};
+
+/// In the order of `Tab`.
+constexpr std::array<TabParts, 3> tabParts{{
+    {"equipmentTab", "equipmentList", ENGLISH::noEquipment},
+    {"resourceTab", "resourceList", ENGLISH::noResources},
+    {"materialTab", "materialList", ""},
+}};
+
+} // namespace
+
+DepotLayer::DepotLayer(Game& game) : Layer(game), layout_(addLayout(GAME_UI::N_DEPOT_UI))
+{
+    for (const Tab tab : {Tab::equipment, Tab::resources, Tab::materials})
+        onPress(buttonOf(tab), [this, tab] { select(tab); });
+    onPress(layout_.get<Widget>("sell"), [this] { sellChecked(); });
+    onPress(layout_.get<Widget>("expand"), [this] { offerExpansion(); });
+    onPress(layout_.get<Widget>("closeDepot"), [this] { close(); });
+    onAndroidBack([this] { close(); }, KeyReach::stopsHere);
+
+    showCount();
+    listEquipment();
+    listResources();
+    listMaterials();
+    select(Tab::equipment);
+}
+
+Button& DepotLayer::buttonOf(Tab tab)
+{
+    return layout_.get<Button>(tabParts[static_cast<std::size_t>(tab)].button);
+}
+
+ListView& DepotLayer::listOf(Tab tab)
+{
+    return layout_.get<ListView>(tabParts[static_cast<std::size_t>(tab)].list);
+}
+
+void DepotLayer::select(Tab tab)
+{
+    buttonOf(tab_).setSelected(false);
+    listOf(tab_).setVisible(false);
+    tab_ = tab;
+    buttonOf(tab).setSelected(true);
+    listOf(tab).setVisible(true);
+
+    layout_.get("empty").setVisible(listOf(tab).rowCount() == 0);
+    layout_.get<Label>("emptyText").setText(tabParts[static_cast<std::size_t>(tab)].emptyText);
+}
+
+void DepotLayer::showCount()
+{
+    const int used = game_.dataUser().getPropCount();
+    const int capacity = game_.dataUser().getDepotMaxCapacity();
+    Label& count = layout_.get<Label>("count");
+    count.setText(fill("%d/%d", used, capacity));
+    count.setColor(used < capacity ? roomyColor : fullColor);
+    layout_.get<ProgressBar>("fullness").setPercent(100.0 * used / std::max(capacity, 1));
+}
+
+void DepotLayer::listEquipment()
+{
+    ListView& list = listOf(Tab::equipment);
+    for (const LiveEquipment& piece : game_.dataUser().getDepotEquiment()) {
+        list.addRow(ItemRow::height, [this, piece] {
+            return forSale(std::make_unique<ItemRow>(game_, *this, *piece, wording), piece->uuid);
+        });
+    }
+}
+
+void DepotLayer::listResources()
+{
+    ListView& list = listOf(Tab::resources);
+    for (const LiveDepotItem& item : game_.dataUser().getDepotResource()) {
+        list.addRow(ItemRow::height, [this, item] {
+            return forSale(std::make_unique<ItemRow>(game_, *this, item->id, wording), item->uuid);
+        });
+    }
+}
+
+void DepotLayer::listMaterials()
+{
+    const std::vector<LiveDepotItem> materials = game_.dataUser().getDepotMaterial();
+    std::map<int, int> counts;
+    std::vector<int> ids;
+    for (const LiveDepotItem& material : materials) {
+        if (++counts[material->id] == 1)
+            ids.push_back(material->id);
+    }
+
+    for (const int id : ids) {
+        listOf(Tab::materials).addRow(ItemRow::height, [this, id, count = counts[id]] {
+            auto row = std::make_unique<ItemRow>(game_, *this, id, wording);
+            row->cell().setCount(std::to_string(count));
+            return row;
+        });
+    }
+}
+
+std::unique_ptr<ItemRow> DepotLayer::forSale(std::unique_ptr<ItemRow> row, const std::string& uuid)
+{
+    row->setName(uuid);
+    const int price = saleValue(game_.dataUser(), {uuid});
+    onPress(row->showCheckBox(ENGLISH::salePrice.str() + fill("  %d", price)), [this, uuid] {
+        if (checked_.erase(uuid) == 0)
+            checked_.insert(uuid);
+    });
+    return row;
+}
+
+void DepotLayer::sellChecked()
+{
+    const int price = saleValue(game_.dataUser(), checked_);
+    if (price <= 0)
+        return;
+
+    addChild(PubDialog::newSellDialog(game_, price, [this] { completeSale(); }));
+}
+
+void DepotLayer::completeSale()
+{
+    sell(game_.dataUser(), std::exchange(checked_, {}));
+    game_.events.send(RefreshDiamond{});
+
+    // Listing anew is simpler than closing the gaps; the player keeps the place they had.
+    ListView& list = listOf(tab_);
+    const double place = list.offset();
+    listOf(Tab::equipment).clearRows();
+    listOf(Tab::resources).clearRows();
+    listEquipment();
+    listResources();
+    list.jumpTo(place);
+
+    showCount();
+    select(tab_);
+}
+
+void DepotLayer::offerExpansion()
+{
+    using namespace PubDialog;
+    const auto onChoice = [this](Choice choice) {
+        if (choice == Choice::yes)
+            expand(Payment::charged);
+    };
+    addChild(game_.dataUser().getDiamond() >= expansionPrice
+                 ? newKuoChongZDialog(game_, onChoice)
+                 : newXZBZDialog(game_, ENGLISH::expandNow, expansionPrice,
+                                 [this] { expand(Payment::waived); }),
+             expansionZ);
+}
+
+void DepotLayer::expand(Payment payment)
+{
+    if (payment == Payment::charged) {
+        game_.dataUser().increaseDiamond(-PubDialog::expansionPrice);
+        game_.events.send(RefreshDiamond{});
+        game_.app.analyticsEvent(ANALYTICS_EVENT_ID::EVENT_DEPOT);
+    }
+    PubDialog::grantDepotPlaces(game_);
+    showCount();
+}
+
+void DepotLayer::close()
+{
+    after(closingTime, [this] { removeFromParent(); });
+}
+
+} // namespace orbilune
