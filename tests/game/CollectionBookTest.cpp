@@ -17,6 +17,7 @@ TEST(CollectionBook, PaysARewardOnce)
     player.tap(button);
     EXPECT_TRUE(player.shows("Collected 1000 diamonds"));
     EXPECT_EQ(player.profile().getDiamond(), balance + 1000);
+    EXPECT_TRUE(player.shows(std::to_string(balance + 1000))) << "in the top bar";
     EXPECT_EQ(player.savedProfile().illustrations[0], CollectionState::rewardTaken);
 
     player.restart();
@@ -49,11 +50,12 @@ TEST(CollectionBook, TurnsByArrowOrDragAndDescribesPiecesAtTheirBest)
 TEST(CollectionBook, ClosingShowsTheScreenBeneathAgain)
 {
     HubGame player;
-    const Node& content = *player.game().scene().childByTag(hub::contentTag);
+    const Node* content = player.game().scene().childByTag(hub::contentTag);
+    ASSERT_TRUE(content);
     player.game().app.enterIllustrationsScene();
-    EXPECT_FALSE(content.isVisible());
+    EXPECT_FALSE(content->isVisible());
     player.press("closeBook");
-    EXPECT_TRUE(content.isVisible());
+    EXPECT_TRUE(content->isVisible());
     EXPECT_FALSE(player.canPress("claim1"));
 }
 

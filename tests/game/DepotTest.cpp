@@ -54,6 +54,7 @@ TEST(Depot, OneSaleCoversBothTabsAndSurvivesACrash)
     EXPECT_TRUE(player.shows(question));
     player.press("Sell");
     EXPECT_EQ(profile.getDiamond(), 100 + price);
+    EXPECT_TRUE(player.shows(std::to_string(100 + price))) << "in the top bar";
     EXPECT_TRUE(player.shows("1/50"));
     EXPECT_FALSE(player.rowOf(gem));
     EXPECT_FALSE(player.shows("No resources"));

@@ -30,13 +30,13 @@ public:
 
 TEST(ItemRows, ShowTheFiguresOfTheLevelInEachListsWording)
 {
-    Owner player({{.id = 4, .level = 20, .attack = 7}, {.id = 28}});
+    Owner player({{.id = 4, .level = 20, .attack = 7}, {.id = 7}, {.id = 28}});
 
     player.open<EquipmentLayer>(Slot::body);
     EXPECT_TRUE(player.shows("Lv. 20/40"));
     EXPECT_TRUE(player.shows("Attack 404"));
     EXPECT_FALSE(player.shows("Attack 404/s"));
-    EXPECT_TRUE(player.shows("Shoot enemy increase\n"));
+    EXPECT_TRUE(player.shows("Get 1.5 times the \npower with"));
     EXPECT_FALSE(player.shows("Life"));
     player.press("close");
 

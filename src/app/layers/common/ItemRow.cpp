@@ -13,6 +13,19 @@ namespace {
 constexpr std::string_view rowLayout = "res/cui/newui/item_row.json";
 constexpr double wordGap = 10;
 
+/// The width that a control at the right end leaves to a prop's description.
+constexpr double widthBesideControl = 224;
+
+/// A word that would straddle the end of the first line goes whole to the second.
+std::string inTwoLines(std::string_view text, const ItemRow::Wording& wording)
+{
+    if (text.size() <= wording.firstLineEnd)
+        return std::string(text);
+    const std::size_t blank = text.rfind(' ', wording.firstLineEnd);
+    const std::size_t firstEnd = blank == std::string_view::npos ? wording.firstLineEnd : blank + 1;
+    return cutLines(text, {firstEnd, wording.secondLineEnd});
+}
+
 void placeAfter(Node& label, const Node& leader)
 {
     label.setAnchor(anchors::left);
@@ -101,7 +114,7 @@ void ItemRow::describeSkill(const EquipmentInfo& info, const Wording& wording)
     const Label& name = write("skill", info.skillName);
     placeAfter(write("skillLevel", fill("Lv. %d", info.skillLevel)), name);
     write("effectCaption", ENGLISH::effect);
-    write("effect", cutLines(info.describe, {wording.firstLineEnd, wording.secondLineEnd}));
+    write("effect", inTwoLines(info.describe, wording));
 }
 
 void ItemRow::setType(std::string_view type)
@@ -119,6 +132,7 @@ Button& ItemRow::showEquipButton()
 Button& ItemRow::showBuyButton(int price)
 {
     reveal("offer");
+    layout_.get<Label>("about").setWrapWidth(widthBesideControl);
     write("price", std::to_string(price));
     write("buy/caption", ENGLISH::buy);
     return layout_.get<Button>("buy");
@@ -127,6 +141,7 @@ Button& ItemRow::showBuyButton(int price)
 CheckBox& ItemRow::showCheckBox(std::string_view note)
 {
     write("note", note);
+    layout_.get<Label>("about").setWrapWidth(widthBesideControl);
     return reveal<CheckBox>("check");
 }
 

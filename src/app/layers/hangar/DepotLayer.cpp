@@ -124,7 +124,9 @@ std::unique_ptr<ItemRow> DepotLayer::forSale(std::unique_ptr<ItemRow> row, const
 {
     row->setName(uuid);
     const int price = saleValue(game_.dataUser(), {uuid});
-    onPress(row->showCheckBox(ENGLISH::salePrice.str() + fill("  %d", price)), [this, uuid] {
+    CheckBox& box = row->showCheckBox(ENGLISH::salePrice.str() + fill("  %d", price));
+    box.setSelected(checked_.contains(uuid));
+    onPress(box, [this, uuid] {
         if (checked_.erase(uuid) == 0)
             checked_.insert(uuid);
     });
