@@ -142,3 +142,16 @@ TEST(Hud, NothingCutsTheCountdownAfterAPauseShort)
     player.press("Quit");
     player.waitUntil("the hub screen", [&] { return player.canPress("hangar"); });
 }
+
+TEST(Hud, EveryDeathOffersARevive)
+{
+    HudGame player;
+    player.profile().increaseDiamond(40000 - player.profile().getDiamond());
+    for (const char* answer : {"Button_3", "Button_2"}) {
+        player.report(Report::dead);
+        player.wait(0.5s);
+        player.press(answer);
+    }
+    EXPECT_THAT(player.told, ElementsAre(Command::cbtLife, Command::dead));
+    EXPECT_EQ(player.profile().getDiamond(), 20000);
+}
