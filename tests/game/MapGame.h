@@ -20,10 +20,13 @@ public:
     /// Beyond any warning of low power.
     void strengthen() { profile().user_data.prop.body.level = 1000; }
 
+    /// The top bar pays the last point, so that its next one is five minutes away.
     void setEnergy(int energy)
     {
-        wait(engine::Seconds{1}); // A new top bar is about to pay its first point.
-        profile().increaseEnergy(energy - profile().getEnergy());
+        profile().increaseEnergy(energy - 1 - profile().getEnergy());
+        waitUntil(
+            "a point of energy", [&] { return profile().getEnergy() == energy; },
+            engine::Seconds{301});
     }
 
     void openMap(MapOptions options = {}) { game().app.enterMapScene(options); }
