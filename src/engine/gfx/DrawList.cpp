@@ -108,10 +108,12 @@ void DrawList::addQuad(const Transform& transform, const Rect& rect, const Textu
         return Vertex{static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(u),
                       static_cast<float>(v), color};
     };
-    quads_.push_back({vertex(corner, uv.left(), uv.bottom()),
-                      vertex(corner + across, uv.right(), uv.bottom()),
-                      vertex(corner + across + up, uv.right(), uv.top()),
-                      vertex(corner + up, uv.left(), uv.top())});
+    // Written in place: copying a quad that has only just been put together stalls the processor.
+    Quad& quad = quads_.emplace_back();
+    quad[0] = vertex(corner, uv.left(), uv.bottom());
+    quad[1] = vertex(corner + across, uv.right(), uv.bottom());
+    quad[2] = vertex(corner + across + up, uv.right(), uv.top());
+    quad[3] = vertex(corner + up, uv.left(), uv.top());
 }
 
 void DrawList::setClip(const Rect& clip)
