@@ -16,7 +16,9 @@ BeamCycle::BeamCycle(const EnemyLaserDef& def)
 
 void BeamCycle::step()
 {
-    if (phase_ == Phase::pause && count_ == warningStart_) {
+    if (phase_ == Phase::pause && count_ >= warningStart_) {
+        // A short pause may be over before a beam that was cut has gone out.
+        count_ = warningStart_;
         phase_ = Phase::warning;
         isHolding_ = true;
     } else if (phase_ == Phase::warning && count_ == warningStart_ + warningFrames) {

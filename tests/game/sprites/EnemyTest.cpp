@@ -27,6 +27,23 @@ TEST(BeamCycle, PausesWarnsAndFiresInTurn)
     EXPECT_EQ(changes, (std::vector{60, 180, 270, 450, 570, 660}));
 }
 
+TEST(BeamCycle, ABeamThatWasCutComesBackHoweverShortItsPause)
+{
+    BeamCycle cycle({.shootFrequence = 30, .delay = 90});
+    const auto phaseAfter = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame)
+            cycle.step();
+        return cycle.phase();
+    };
+
+    ASSERT_EQ(phaseAfter(121), BeamCycle::Phase::beam);
+    cycle.setBack();
+    phaseAfter(60);
+    cycle.goOut();
+    EXPECT_EQ(phaseAfter(120), BeamCycle::Phase::warning);
+    EXPECT_EQ(phaseAfter(1), BeamCycle::Phase::beam);
+}
+
 class Enemies : public testing::Test, public Stage {
 protected:
     static constexpr int raider = 1;
