@@ -1,7 +1,7 @@
 #include "app/sprites/Enemy.h"
 
 #include "app/Game.h"
-#include "app/sprites/HpBar.h"
+#include "app/sprites/EnemyHpBar.h"
 #include "config/Images.h"
 #include "engine/scene/Actions.h"
 
@@ -44,8 +44,8 @@ WeaponSet mountedGuns(const DataEnemy& data, const EnemyRow& row)
 void Enemy::preload(Game& game)
 {
     game.display.addSpriteFramesWithFile(EnemyLaser::sheet);
-    for (const int style : HpBar::styles)
-        const HpBar bar(game.display, style);
+    for (const int style : EnemyHpBar::styles)
+        const EnemyHpBar bar(game.display, style);
 }
 
 const EnemyRow& Enemy::rowOf(Game& game, int id)

@@ -1,7 +1,7 @@
 #include "app/Game.h"
 #include "app/sprites/Enemy.h"
+#include "app/sprites/EnemyHpBar.h"
 #include "app/sprites/Explosion.h"
-#include "app/sprites/HpBar.h"
 #include "config/Images.h"
 
 #include <fmt/format.h>
@@ -91,7 +91,7 @@ private:
 
     void addHpBar(const EnemyRow& row)
     {
-        hpBar_ = &add<HpBar>(game_.display, row.hpBar);
+        hpBar_ = &add<EnemyHpBar>(game_.display, row.hpBar);
         hpBar_->setPosition({size().width / 2, size().height / 20});
         hpBar_->setScale(1 / row.scale);
         hpBar_->setVisible(false);
@@ -106,7 +106,7 @@ private:
     }
 
     double fullHp_;
-    HpBar* hpBar_ = nullptr;
+    EnemyHpBar* hpBar_ = nullptr;
     int flashLeft_ = 0;
 };
 

@@ -1,4 +1,4 @@
-#include "app/sprites/HpBar.h"
+#include "app/sprites/EnemyHpBar.h"
 
 #include "app/Display.h"
 
@@ -8,14 +8,14 @@ namespace orbilune {
 
 using namespace engine;
 
-HpBar::HpBar(const Display& display, int style)
+EnemyHpBar::EnemyHpBar(const Display& display, int style)
 {
     const auto stem = fmt::format("res/enemy/hpBar/hpBar{}", style);
     addChild(display.newSprite(stem + "_0.png"));
     fill_ = &add<CroppedSprite>(display.newSprite(stem + "_1.png")->frame());
 }
 
-void HpBar::setShare(double share)
+void EnemyHpBar::setShare(double share)
 {
     fill_->setCrop({0, 0, fill_->size().width * share, fill_->size().height});
 }

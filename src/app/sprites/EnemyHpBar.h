@@ -9,11 +9,11 @@ namespace orbilune {
 class Display;
 
 /// The bar under a wounded enemy, centred on its origin.
-class HpBar : public engine::Node {
+class EnemyHpBar : public engine::Node {
 public:
     static constexpr std::array styles{0, 1};
 
-    HpBar(const Display& display, int style);
+    EnemyHpBar(const Display& display, int style);
 
     /// 0 to 1.
     void setShare(double share);
