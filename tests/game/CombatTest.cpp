@@ -198,3 +198,55 @@ TEST(Combat, TheShakeOfAHitRestsInAPauseAndEndsWithTheBlink)
     player.wait(56);
     EXPECT_EQ(scene.position().x, 0);
 }
+
+TEST(Combat, AnEnemyBeamHurtsOnlyAfterItsWarningAndOnlyWhatIsBeneathIt)
+{
+    StagedBattle player;
+    const SpawnEntry above = player.dummy(overhead, tough);
+    const SpawnEntry beside = player.dummy({560, 800}, tough);
+    player.rowOf(beside).laser = {{.texture = "beamRed", .attack = 7, .delay = 300}};
+    player.rowOf(above).laser = {
+        {.texture = "beamRed", .attack = 50, .firstShootTime = 60, .delay = 30}};
+    player.begin({{beside, above}});
+
+    const Player& fighter = player.fighter();
+    EXPECT_EQ(player.ticksUntil([&] { return fighter.hp() < fighter.maxHp(); }), 180);
+    EXPECT_EQ(fighter.hp(), fighter.maxHp() - 50);
+}
+
+TEST(Combat, TheFightersBeamEndsAtTheLowestEnemy)
+{
+    StagedBattle player;
+    for (auto* family : {&player.gear.body, &player.gear.wingman, &player.gear.weapons})
+        family->at(1)[0].emitters.clear();
+    player.gear.body.at(1)[0].laser = LaserDef{.texture = "l1"};
+    player.begin({{player.dummy(overhead, tough), player.dummy({320, 550}, tough)}});
+
+    player.wait(1s);
+    EXPECT_EQ(firstEnemy(player).hp(), tough);
+    Enemy& lower = player.field().enemies.members()[1];
+    EXPECT_LT(lower.hp(), tough);
+    lower.burn();
+    player.wait(1);
+    EXPECT_LT(firstEnemy(player).hp(), tough);
+}
+
+TEST(Combat, ABombEndsTheFirstPhaseOfABossOnceAndCarriesOnIntoTheSecond)
+{
+    constexpr int firstPhase = 110001;
+    StagedBattle player;
+    SpawnEntry boss = player.boss(overhead, tough);
+    player.enemies.enemy[firstPhase] = player.enemies.enemy[firstPhase + 1] = player.rowOf(boss);
+    player.enemies.enemy[firstPhase + 1].leave = {{R_HP_UP, 1}};
+    boss.enemyID = firstPhase;
+    player.begin({{boss}});
+    player.ticksUntil([&] { return player.field().enemies.hasChildren(); });
+
+    Enemy& enemy = firstEnemy(player);
+    enemy.byHit(enemy.hp() - 1);
+    player.send(Command::bomb);
+    player.wait(10);
+    EXPECT_THAT(pickUps(player), ElementsAre(R_HP_UP));
+    EXPECT_EQ(enemy.id(), firstPhase + 1);
+    EXPECT_LE(enemy.hp(), tough - 9 * player.fighter().bbAttack());
+}

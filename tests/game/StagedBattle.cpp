@@ -7,7 +7,8 @@ using namespace engine;
 StagedBattle::StagedBattle(HarnessOptions options)
     : HubGame(std::move(options)),
       levels(game().tables().dataLevel.tables()),
-      enemies(game().tables().dataEnemy.tables())
+      enemies(game().tables().dataEnemy.tables()),
+      gear(game().tables().dataPlayer.tables())
 {
     const int noDrops = nextID_++;
     levels.leaveChild[noDrops] = {};
@@ -61,6 +62,7 @@ void StagedBattle::begin(const std::vector<std::vector<SpawnEntry>>& waves)
     auto& tables = const_cast<DataTables&>(game().tables());
     tables.dataLevel = DataLevel(levels);
     tables.dataEnemy = DataEnemy(enemies);
+    tables.dataPlayer = DataPlayer(gear);
     startLevel(levelID);
     waitUntil("the battle", [this] { return game().scene().name() == "battle"; });
 }

@@ -19,6 +19,7 @@ public:
     // To be changed before `begin`.
     DataLevel::Tables levels;
     DataEnemy::Tables enemies;
+    DataPlayer::Tables gear;
 
     /// An unarmed enemy that stays where it appears.
     SpawnEntry dummy(engine::Vec2 place, double hp, int time = 0);

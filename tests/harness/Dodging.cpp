@@ -12,7 +12,7 @@ using namespace engine;
 
 namespace {
 
-constexpr double horizon = 45;
+constexpr double horizon = 70;
 constexpr double never = std::numeric_limits<double>::infinity();
 
 /// Passing a threat within `margin` costs this much when it happens at once, and less later on.
