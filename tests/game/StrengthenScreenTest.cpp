@@ -1,5 +1,6 @@
 #include "config/English.h"
 #include "game/HangarGame.h"
+#include "game/StagedBattle.h"
 
 namespace orbilune {
 namespace {
@@ -124,6 +125,20 @@ TEST(StrengthenScreen, WhatIsSoldFromUnderItIsNoLongerUsed)
 
     EXPECT_EQ(player.textOf("piece/name"), "DawnStar");
     EXPECT_TRUE(player.shows(ENGLISH::chooseResources));
+}
+
+TEST(StrengthenScreen, TheNextBattleIsFlownWithTheImprovedFighter)
+{
+    StagedBattle player;
+    player.profile().increaseDiamond(100000);
+    player.game().app.enterPlaneScene();
+    for (const char* control : {"armor", "strengthen", "oneKey"})
+        player.press(control);
+
+    player.begin({{player.dummy(StagedBattle::outOfTheWay, 1)}});
+
+    EXPECT_EQ(player.fighter().maxHp(),
+              player.game().tables().dataProp.getPlayerEquip(28)->attackAt(20));
 }
 
 } // namespace
