@@ -9,7 +9,7 @@ namespace {
 EquipmentItem boughtPiece(const DataProp& dataProp, int id)
 {
     const PlayerEquipRow row = dataProp.getPlayerEquip(id).value();
-    return {.id = id, .level = row.buyLevel, .attack = row.attackAt(row.buyLevel)};
+    return {.id = id, .level = row.buyLevel, .attack = row.attackWhenBought()};
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/layers/hangar/EquipmentLayer.h"
 #include "app/layers/hangar/IllustrationsLayer.h"
 #include "app/layers/hangar/PlaneLayer.h"
+#include "app/layers/hangar/PlaneShowLayer.h"
 #include "app/layers/hangar/UpgradeLayer.h"
 #include "app/layers/hub/IndexLayer.h"
 #include "app/layers/hub/MapLayer.h"
@@ -41,6 +42,7 @@ Screens allScreens()
     screens.equipmentLayer = make<EquipmentLayer>;
     screens.depotLayer = make<DepotLayer>;
     screens.illustrationsLayer = IllustrationsLayer::create;
+    screens.planeShowLayer = make<PlaneShowLayer>;
     return screens;
 }
 

@@ -119,7 +119,7 @@ void PlaneShowLayer::showFighter(int id)
     showQualityStars(layout_.get("stars"), game_, row.quality);
     layout_.get<Label>("name").setText(row.name);
     layout_.get<Label>("level").setText(fill("Lv.%d/%d", row.buyLevel, row.maxLevel));
-    layout_.get<Label>("attack").setText(fill("%d/s", row.attackAt(row.buyLevel)));
+    layout_.get<Label>("attack").setText(fill("%d/s", row.attackWhenBought()));
     showSkill(row.skillId);
 
     const bool isForSale = id != starterFighter;
