@@ -1,0 +1,101 @@
+// Every level, flown by the autopilot with what a player would have by then, and nothing from
+// stock.
+
+#include "app/layers/battle/MainLayer.h"
+#include "campaign/Gear.h"
+#include "data/DataTables.h"
+#include "game/TestGame.h"
+#include "rules/CombatPower.h"
+
+#include <fmt/format.h>
+
+using namespace engine;
+using namespace orbilune;
+using namespace testing;
+
+namespace {
+
+constexpr double longestLevel = 240;
+
+/// The levels take turns at the shortest, the usual and the tallest screen.
+HarnessOptions screenFor(int level)
+{
+    constexpr std::array heights{960.0, 1138.0, 1386.0};
+    return {.visibleSize = {640, heights[static_cast<std::size_t>(level / 2) % heights.size()]}};
+}
+
+class CampaignGame : public HubGame {
+public:
+    explicit CampaignGame(int level) : HubGame(screenFor(level)), level_(level) {}
+
+    int enemyPower()
+    {
+        const DataLevel& levels = game().tables().dataLevel;
+        if (const auto info = levels.getLevelInfo(level_))
+            return info->enemyPower;
+        return levels.getActivityLevel(level_ - firstActivityLevel + 1).value().enemyPower;
+    }
+
+    /// The levels take turns at the art models, too.
+    void wearMatchingGear() { wearGearFor(profile(), enemyPower(), level_ % artModelCount + 1); }
+
+private:
+    int level_;
+};
+
+std::string levelName(const TestParamInfo<int>& level)
+{
+    return std::to_string(level.param);
+}
+
+class EveryLevel : public TestWithParam<int> {};
+
+TEST_P(EveryLevel, IsWonWithMatchingGear)
+{
+    CampaignGame player(GetParam());
+    player.wearMatchingGear();
+    player.startLevel(GetParam());
+    const FightResult result = player.fight();
+
+    const double seconds = 1.0 * result.ticks / ticksPerSecond;
+    fmt::print("level {:4}  power {:5}  gear {:5.0f}  seconds {:3.0f}  hp {:3.0f} %\n", GetParam(),
+               player.enemyPower(), combatPower(player.profile()), seconds, result.hp);
+    ASSERT_TRUE(result.won);
+    EXPECT_LE(seconds, longestLevel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Map, EveryLevel, Range(1, mapLevelCount + 1), levelName);
+INSTANTIATE_TEST_SUITE_P(Activity, EveryLevel,
+                         Range(firstActivityLevel, firstActivityLevel + activityLevelCount),
+                         levelName);
+
+class BossLevel : public TestWithParam<int> {};
+
+TEST_P(BossLevel, IsLostByAFighterThatNeverMoves)
+{
+    CampaignGame player(GetParam());
+    player.wearMatchingGear();
+    player.startLevel(GetParam());
+    player.waitForScene("battle");
+
+    const MainLayer& battle = player.battle();
+    const auto isOver = [&] {
+        // Low hp brings up the gift pack, which holds the battle.
+        if (battle.field().isPaused)
+            player.press("closeGift");
+        return battle.field().fighter.hp() <= 0 || battle.verdict() == Ending::Verdict::won;
+    };
+    player.waitUntil("the end of the battle", isOver, Seconds{2 * longestLevel});
+    EXPECT_EQ(battle.field().fighter.hp(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Map, BossLevel, ValuesIn(bossLevels), levelName);
+
+TEST(StartingGear, LosesLevel21)
+{
+    CampaignGame player(21);
+    player.startLevel(21);
+    EXPECT_FALSE(player.fight().won);
+}
+
+} // namespace
