@@ -8,11 +8,12 @@ install_missing_packages() {
         return
     fi
 
-    local installed package missing=()
+    local wanted installed package missing=()
+    wanted=$(grep -v '^#' "$root/packages.txt")
     installed=$(dpkg-query --show --showformat='${db:Status-Status} ${Package}\n')
-    while read -r package; do
+    for package in $wanted; do
         grep -qxF "installed $package" <<<"$installed" || missing+=("$package")
-    done < <(grep -v -e '^#' -e '^$' "$root/packages.txt")
+    done
     ((${#missing[@]} > 0)) || return 0
 
     local as_root=(env DEBIAN_FRONTEND=noninteractive)
