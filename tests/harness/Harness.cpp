@@ -29,7 +29,8 @@ Harness::Harness(HarnessOptions options, Log::Sink sink)
       files_(openFiles(programFolder(), options_.saveDir,
                        options_.platform == Platform::android ? host.getVersionCode()
                                                               : DEFAULT_VERSION_CODE,
-                       log_))
+                       log_)),
+      soundCard_(options_.usesSoundCard ? openAudio(files_, log_) : nullptr)
 {
     restart();
 }
@@ -43,8 +44,9 @@ void Harness::close()
 
 void Harness::restart()
 {
-    game_.emplace(Environment{log_, clock, files_, audio, options_.visibleSize, options_.platform,
-                              &host, AsyncDelivery::nextTick},
+    game_.emplace(Environment{log_, clock, files_, soundCard_ ? *soundCard_ : audio,
+                              options_.visibleSize, options_.platform, &host,
+                              AsyncDelivery::nextTick},
                   allScreens());
     game_->app.run();
 }
@@ -54,6 +56,8 @@ void Harness::wait(int ticks)
     for (; ticks > 0; --ticks) {
         clock.tick();
         game_->tick();
+        if (afterTick)
+            afterTick();
     }
 }
 

@@ -12,6 +12,7 @@ struct HarnessOptions {
     engine::Size visibleSize{640, 960};
     engine::Platform platform = engine::Platform::desktop;
     engine::DateTime time{2026, 3, 14, 10, 0, 0};
+    bool usesSoundCard = false; ///< In place of the recording audio.
 };
 
 class MainLayer;
@@ -38,7 +39,11 @@ public:
     RecordingHost host;
     RecordingAudio audio;
 
+    /// Called after every tick, whoever is waiting.
+    std::function<void()> afterTick;
+
     Game& game() { return *game_; }
+    engine::Files& files() { return files_; }
     const std::filesystem::path& saveDir() const { return options_.saveDir; }
 
     /// Closes the game as the window's close button does.
@@ -88,6 +93,7 @@ private:
     HarnessOptions options_;
     engine::Log log_;
     engine::Files files_;
+    std::unique_ptr<engine::AudioEngine> soundCard_;
     std::unique_ptr<Camera> camera_;
     std::optional<Game> game_;
 };

@@ -1,0 +1,20 @@
+#pragma once
+
+// What Linux knows about this process.
+
+#include "engine/core/Time.h"
+
+namespace orbilune::process {
+
+/// Since it was launched, to a hundredth of a second.
+engine::Seconds age();
+
+/// Of all its threads, which include those of a software renderer.
+engine::Seconds processorTime();
+
+double residentMegabytes();
+
+/// The most that has been resident since the last call.
+double takePeakMegabytes();
+
+} // namespace orbilune::process
