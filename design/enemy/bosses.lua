@@ -1,58 +1,83 @@
--- The bosses, by the level that they end. The recipes in art/boss/ list their muzzles.
+-- Which boss ends which level. How each model fights is in boss/.
 --
 -- A boss id is the model, then 1 for two phases or 0 for one, a variant of two digits, 0, and 1 or 2
 -- for the form. It needs a row in res/tables/dataBoss.lua under the id that it dies with.
 
-local enemy, power, sets = require "lib.enemy", require "level.power", require "enemy.weaponSets"
+local enemy, power, score = require "lib.enemy", require "level.power", require "enemy.boss.score"
 
-local models = {
-    { name = "Scorpio", core = -2, mouth = -97, arm = { 140, -110 } },
-    { name = "Cassiopeia", core = 71, mouth = -110, arm = { 88, -135 } },
-    { name = "Taurus", core = 58, mouth = -110, arm = { 90, -80 } },
-    { name = "Hydra", core = 50, mouth = -150, arm = { 82, -118 } },
-    { name = "Aquila", core = 6, mouth = -150, arm = { 110, -80 } },
-}
-
--- A boss is drawn by its armature and never shows its body.
-local common = { body = enemy.body "x22", scale = 1, bigBar = true, ram = 500, bulletsFade = true,
-    move = enemy.rectangle(17, 220), speed = 0.9, from = 3, over = 3, drops = { repair = { 1 } } }
-
-local function armament(model, enraged)
-    local x, y = table.unpack(model.arm)
-    return {
-        { sets.bossFan, 0, model.mouth },
-        { sets.bossTurret, -x, y }, { sets.bossTurret, x, y },
-        { sets.bossRings, 0, model.core },
-        { sets.bossRain, -x, y }, { sets.bossRain, x, y },
-        enraged and { sets.bossSweep, 0, model.core } or nil,
-    }
+local models = {}
+for number, name in ipairs { "scorpio", "cassiopeia", "taurus", "hydra", "aquila" } do
+    models[number] = require("enemy.boss." .. name)
 end
-
--- Gear that just matches a level deals about a sixth of its power each second.
-local hpPerPower = 8
 
 local activityPower = { 3000, 8000, 15000, 3000, 8000, 15000, 2800, 7000, 13000 }
 
+-- The level, the boss, its rank, and the seconds that each phase lasts against gear of the level's
+-- power. A model shows more of its patterns with every rank.
+local meetings = {
+    { 1, 500002, rank = 1, lasts = { 45 } }, -- The starting gear is well above this level's power.
+    { 4, 110001, rank = 1, lasts = { 22, 26 } },
+    { 8, 100001, rank = 2, lasts = { 32 } },
+    { 11, 210001, rank = 1, lasts = { 26, 30 } },
+    { 15, 200001, rank = 2, lasts = { 34 } },
+    { 18, 200002, rank = 2, lasts = { 34 } },
+    { 21, 310001, rank = 2, lasts = { 28, 32 } },
+    { 25, 300001, rank = 3, lasts = { 34 } },
+    { 28, 300002, rank = 3, lasts = { 34 } },
+    { 31, 410001, rank = 1, lasts = { 28, 34 } },
+    { 35, 400001, rank = 2, lasts = { 36 } },
+    { 38, 400002, rank = 2, lasts = { 36 } },
+    { 41, 510001, rank = 3, lasts = { 30, 34 } },
+    { 45, 500001, rank = 4, lasts = { 36 } },
+    { 48, 100002, rank = 4, lasts = { 36 } },
+    { 51, 510101, rank = 5, lasts = { 32, 40 } },
+
+    -- Four old foes return, unannounced by the map, on the way to the finale.
+    { 33, 110101, rank = 3, lasts = { 22, 24 } },
+    { 43, 210101, rank = 3, lasts = { 22, 24 } },
+    { 47, 310101, rank = 4, lasts = { 22, 24 } },
+    { 50, 410101, rank = 3, lasts = { 22, 24 } },
+
+    -- Each activity panel has its guardian: the first form, the second, then both.
+    { 1001, 100901, rank = 2, lasts = { 28 } },
+    { 1002, 100902, rank = 2, lasts = { 32 } },
+    { 1003, 110901, rank = 4, lasts = { 24, 28 } },
+    { 1004, 300901, rank = 1, lasts = { 28 } },
+    { 1005, 300902, rank = 2, lasts = { 32 } },
+    { 1006, 310901, rank = 3, lasts = { 24, 28 } },
+    { 1007, 500901, rank = 1, lasts = { 28 } },
+    { 1008, 500902, rank = 2, lasts = { 32 } },
+    { 1009, 510901, rank = 3, lasts = { 24, 28 } },
+}
+
+-- As shares of the combat power of its gear: what a fighter that also has to dodge deals in a second,
+-- and what beams and collisions cost it. It has 0.8 to lose.
+local damagePerSecond, beamDamage, ramDamage = 0.17, 0.12, 0.16
+
+-- Bullets hurt as written at this power, and in proportion at any other.
+local plainPower = 1500
+
+-- A boss is drawn by its armature and never shows its body.
+local common = { body = enemy.body "x22", scale = 1, bigBar = true, from = 3, over = 3, bulletsFade = true,
+    drops = { repair = { 1 } } }
+
+local function titleOf(level, name)
+    if level == 1 then return 16761 end
+    return ("Lv%d.%s"):format(level == 4 and 10 or 2 * level - 2, name)
+end
+
 --- By level: the boss's `id`, its `name`, its `title` on the HUD, and its wave's factors `hp` and `fire`.
 local bosses = {}
-local roster = {
-    [1] = 500002,
-    [4] = 110001, [11] = 210001, [21] = 310001, [31] = 410001, [41] = 510001, [51] = 510101,
-    [8] = 100001, [15] = 200001, [18] = 200002, [25] = 300001, [28] = 300002, [35] = 400001, [38] = 400002,
-    [45] = 500001, [48] = 100002,
-    -- Four old foes return, unannounced by the map, on the way to the finale.
-    [33] = 110101, [43] = 210101, [47] = 310101, [50] = 410101,
-    [1001] = 100901, [1002] = 100902, [1003] = 110901,
-    [1004] = 300901, [1005] = 300902, [1006] = 310901,
-    [1007] = 500901, [1008] = 500902, [1009] = 510901,
-}
-for level = 1, 1009 do if roster[level] then
-    local id = roster[level]
-    local might = power[level] or activityPower[level - 1000]
-    local model, hp, twoPhases = models[id // 100000], hpPerPower * might, id % 100000 >= 10000
-    enemy.define(id, common, { hp = twoPhases and 0.6 * hp or hp, guns = armament(model) })
-    if twoPhases then enemy.define(id + 1, common, { hp = 0.8 * hp, guns = armament(model, level > 4) }) end
-    bosses[level] = { id = id, name = model.name, hp = 1, fire = might / 1500,
-        title = level == 1 and 16761 or ("Lv%d.%s"):format(level == 4 and 10 or 2 * level - 2, model.name) }
-end end
+for _, meeting in ipairs(meetings) do
+    local level, firstID = table.unpack(meeting)
+    local model, might = models[firstID // 100000], power[level] or activityPower[level - 1000]
+    for phase, seconds in ipairs(meeting.lasts) do
+        local id = firstID + phase - 1
+        enemy.define(id, common, model.flight,
+            { hp = math.floor(seconds * damagePerSecond * might), ram = ramDamage * might },
+            score.arm(model.forms[id % 10], meeting.rank, beamDamage * might))
+    end
+    bosses[level] = { id = firstID, name = model.name, title = titleOf(level, model.name), hp = 1,
+        fire = might / plainPower }
+end
 return bosses

@@ -1,0 +1,37 @@
+-- What bosses fire; art/enemy/bullet.lua lists the pictures. Each is called with its speed and, if it
+-- does not fly evenly, further fields of a bullet (lib/guns.lua).
+
+local guns, rows = require "lib.guns", require "lib.rows"
+
+-- A fighter whose gear matches the level can take about twelve light hits.
+local light, heavy = 100, 140
+
+local function kind(texture, attack, frames)
+    return function(speed, more)
+        return guns.bullet(rows.with({ texture = texture, frames = frames, scale = 1.1, attack = attack, speed = speed },
+            more or {}))
+    end
+end
+
+local bullets = {
+    pinkBead = kind("zd1", light), orangeBead = kind("zd2", light),
+    limeBead = kind("zd3", light), violetBead = kind("zd4", light),
+    redBall = kind("zd5", light), yellowBall = kind("zd6", light), pinkBall = kind("zd7", light),
+    violetGlobe = kind("zd8", heavy), orangeGlobe = kind("zd9", heavy),
+    redSeed = kind("zd10", light), limeSeed = kind("zd11", light),
+    violetNeedle = kind("zd12", light), yellowNeedle = kind("zd13", light),
+    pinkHoop = kind("zd14", light), limeHoop = kind("zd15", light),
+    pinkDart = kind("zd16", light), orangeDart = kind("zd17", light),
+    redCrescent = kind("zd18", heavy), violetCrescent = kind("zd19", heavy),
+    feather = kind("zd20", light),
+    rocket = kind("zd21", heavy, 4),
+    pinkPlasma = kind("zd22", heavy, 4), limePlasma = kind("zd23", heavy, 4),
+    star = kind("zd24", light, 4),
+    comet = kind("zd25", heavy, 4),
+}
+
+--- A bullet for a homing gun. Homing never ends and turns on the spot, so nobody could shake off a
+--- bullet that kept its speed: this one tires after about 650 units and backs away.
+function bullets.tiring(bullet) return bullet(-10, { from = 7, over = 7.5 }) end
+
+return bullets

@@ -1,0 +1,66 @@
+-- Cassiopeia drifts. Nothing that it sends is fast, but much of it sways, and it fills the water.
+
+local enemy, score = require "lib.enemy", require "enemy.boss.score"
+local b, p = require "enemy.boss.bullets", require "enemy.boss.patterns"
+local muzzle, pair = score.muzzle, score.pair
+
+local core = muzzle(0, 71)
+
+--- Leaves with a push and then floats, as a jellyfish swims.
+local function pulsed(bullet, speed) return bullet(speed, { from = 9, over = 0.6 }) end
+
+local function drifting(by)
+    local railGun, innerArms, outerArms = muzzle(0, -105), pair(73, -142), pair(161, -95)
+    local function tentacle(bullet, angle)
+        return p.file { bullet = bullet(4.4, { wobble = { 2.2, 0 } }), angle = angle, burst = 26, every = 0.1, holds = true }
+    end
+    local function star(after)
+        return p.ring { bullet = b.star(3.3), count = by(7, 9, 10), radius = 20, delay = 1.4 - after }
+    end
+    return {
+        round = 18,
+        -- The bell beats.
+        { 2.2, core, p.ripple { bullet = pulsed(b.pinkHoop, 3), count = by(20, 24, 26), burst = 4, every = 0.8 } },
+        { 2.6, railGun, rank = 2, p.file { bullet = b.violetGlobe(4.5), aimed = true, burst = 3, every = 0.8 } },
+        -- Four tentacles hang down, with lanes between them.
+        { 6.8, innerArms, tentacle(b.pinkBead, 178) },
+        { 6.8, outerArms, tentacle(b.violetBead, 166) },
+        { 7.6, railGun, rank = 3, p.file { bullet = b.pinkPlasma(4), aimed = true, burst = 2, every = 1.2 } },
+        -- Bubbles.
+        { 10.6, innerArms, stagger = 0.7, p.shell { bullet = b.pinkBead(4.2), count = 12, radius = 34, aimed = true,
+            burst = 2, every = 1.4 } },
+        { 11, core, rank = 3, p.ripple { bullet = b.violetBead(3), count = 16, burst = 2, every = 1.4 } },
+        -- Its constellation, the W, lights up star by star and then bursts.
+        { 14.2, core, star(0) },
+        { 14.5, innerArms, star(0.3) },
+        { 14.8, outerArms, star(0.6) },
+        { 17, railGun, p.fan { bullet = b.pinkDart(5), count = by(3, 5), step = 20, depth = 2, gap = 30, aimed = true } },
+    }
+end
+
+local function crowned(by)
+    local railGun, innerArms, outerArms = muzzle(0, -124), pair(103, -129), pair(175, -70)
+    local function lace(bullet, spin)
+        return p.spiral { bullet = bullet(3.3), arms = by(4, 5, 6), steps = 4, laps = 4, every = 0.22, spin = spin }
+    end
+    return {
+        round = 19,
+        -- A crown of light gathers, and opens like a flower.
+        { 2, core, p.ring { bullet = b.star(3.8), count = by(16, 20, 24), radius = 120, delay = 0.8 } },
+        { 3.5, core, p.flower { bullet = b.pinkBall(3.8), petals = by(6, 7, 8), lag = 0.18, burst = by(1, 2), every = 1.1 } },
+        { 4.2, railGun, p.file { bullet = b.violetNeedle(5.5), count = 3, gap = 36, aimed = true, burst = 2, every = 1.1 } },
+        -- A swaying veil.
+        { 6.8, railGun, p.weave { bullet = b.pinkHoop(3.4, { wobble = { 1.8, 0 } }), count = 10, step = 16, burst = by(4, 5),
+            every = 0.65 } },
+        { 7.2, outerArms, rank = 3, stagger = 1, p.shell { bullet = b.violetBead(4.2), count = 10, radius = 26, aimed = true } },
+        -- Lures follow the fighter while the rail gun charges.
+        { 10.6, outerArms, stagger = by(0.6, 0.3), p.file { bullet = b.tiring(b.pinkPlasma), angle = 150, homing = true } },
+        { 11.4, innerArms, rank = 2, p.fan { bullet = b.violetBead(4), count = 3, step = 26, depth = 3, gap = 22, angle = 150 } },
+        { 11.4, railGun, score.beam("beamViolet", 1.4, by(1.5, 2)) },
+        -- Lace.
+        { 15, core, lace(b.pinkBead, 1) },
+        { 15, core, lace(b.violetBead, -1) },
+    }
+end
+
+return { name = "Cassiopeia", flight = { move = enemy.triangleUp(2, 66), speed = 0.7 }, forms = { drifting, crowned } }
