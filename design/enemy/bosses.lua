@@ -15,28 +15,28 @@ local activityPower = { 3000, 8000, 15000, 3000, 8000, 15000, 2800, 7000, 13000 
 -- The level, the boss, its rank, and the seconds that each phase lasts against gear of the level's
 -- power. A model shows more of its patterns with every rank.
 local meetings = {
-    { 1, 500002, rank = 1, lasts = { 45 } }, -- The starting gear is well above this level's power.
-    { 4, 110001, rank = 1, lasts = { 22, 26 } },
+    { 1, 500002, rank = 1, lasts = { 36 } }, -- The starting gear is well above this level's power.
+    { 4, 110001, rank = 1, lasts = { 20, 24 } },
     { 8, 100001, rank = 2, lasts = { 32 } },
     { 11, 210001, rank = 1, lasts = { 26, 30 } },
-    { 15, 200001, rank = 2, lasts = { 34 } },
-    { 18, 200002, rank = 2, lasts = { 34 } },
+    { 15, 200001, rank = 2, lasts = { 31 } },
+    { 18, 200002, rank = 2, lasts = { 31 } },
     { 21, 310001, rank = 2, lasts = { 28, 32 } },
     { 25, 300001, rank = 3, lasts = { 34 } },
     { 28, 300002, rank = 3, lasts = { 34 } },
-    { 31, 410001, rank = 1, lasts = { 28, 34 } },
+    { 31, 410001, rank = 1, lasts = { 28, 32 } },
     { 35, 400001, rank = 2, lasts = { 36 } },
     { 38, 400002, rank = 2, lasts = { 36 } },
-    { 41, 510001, rank = 3, lasts = { 30, 34 } },
+    { 41, 510001, rank = 3, lasts = { 33, 37 } },
     { 45, 500001, rank = 4, lasts = { 36 } },
     { 48, 100002, rank = 4, lasts = { 36 } },
-    { 51, 510101, rank = 5, lasts = { 32, 40 } },
+    { 51, 510101, rank = 5, lasts = { 36, 45 } },
 
     -- Four old foes return, unannounced by the map, on the way to the finale.
-    { 33, 110101, rank = 3, lasts = { 22, 24 } },
-    { 43, 210101, rank = 3, lasts = { 22, 24 } },
-    { 47, 310101, rank = 4, lasts = { 22, 24 } },
-    { 50, 410101, rank = 3, lasts = { 22, 24 } },
+    { 33, 110101, rank = 3, lasts = { 25, 28 } },
+    { 43, 210101, rank = 3, lasts = { 25, 28 } },
+    { 47, 310101, rank = 4, lasts = { 25, 28 } },
+    { 50, 410101, rank = 3, lasts = { 25, 28 } },
 
     -- Each activity panel has its guardian: the first form, the second, then both.
     { 1001, 100901, rank = 2, lasts = { 28 } },
@@ -52,7 +52,7 @@ local meetings = {
 
 -- As shares of the combat power of its gear: what a fighter that also has to dodge deals in a second,
 -- and what beams and collisions cost it. It has 0.8 to lose.
-local damagePerSecond, beamDamage, ramDamage = 0.17, 0.12, 0.16
+local damagePerSecond, beamDamage, ramDamage = 0.19, 0.12, 0.16
 
 -- Bullets hurt as written at this power, and in proportion at any other.
 local plainPower = 1500

@@ -6,16 +6,17 @@ local guns, rows = require "lib.guns", require "lib.rows"
 -- A fighter whose gear matches the level can take about twelve light hits.
 local light, heavy = 100, 140
 
-local function kind(texture, attack, frames)
+local function kind(texture, attack, frames, scale)
     return function(speed, more)
-        return guns.bullet(rows.with({ texture = texture, frames = frames, scale = 1.1, attack = attack, speed = speed },
-            more or {}))
+        return guns.bullet(rows.with(
+            { texture = texture, frames = frames, scale = scale or 1.1, attack = attack, speed = speed }, more or {}))
     end
 end
 
+local function bead(texture) return kind(texture, light, nil, 1.3) end
+
 local bullets = {
-    pinkBead = kind("zd1", light), orangeBead = kind("zd2", light),
-    limeBead = kind("zd3", light), violetBead = kind("zd4", light),
+    pinkBead = bead "zd1", orangeBead = bead "zd2", limeBead = bead "zd3", violetBead = bead "zd4",
     redBall = kind("zd5", light), yellowBall = kind("zd6", light), pinkBall = kind("zd7", light),
     violetGlobe = kind("zd8", heavy), orangeGlobe = kind("zd9", heavy),
     redSeed = kind("zd10", light), limeSeed = kind("zd11", light),

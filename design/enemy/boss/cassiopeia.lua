@@ -21,7 +21,7 @@ local function drifting(by)
         round = 18,
         -- The bell beats.
         { 2.2, core, p.ripple { bullet = pulsed(b.pinkHoop, 3), count = by(20, 24, 26), burst = 4, every = 0.8 } },
-        { 2.6, railGun, rank = 2, p.file { bullet = b.violetGlobe(4.5), aimed = true, burst = 3, every = 0.8 } },
+        { 2.6, railGun, p.file { bullet = b.violetGlobe(4.5), aimed = true, burst = by(2, 3), every = 1.2 } },
         -- Four tentacles hang down, with lanes between them.
         { 6.8, innerArms, tentacle(b.pinkBead, 178) },
         { 6.8, outerArms, tentacle(b.violetBead, 166) },
@@ -41,26 +41,28 @@ end
 local function crowned(by)
     local railGun, innerArms, outerArms = muzzle(0, -124), pair(103, -129), pair(175, -70)
     local function lace(bullet, spin)
-        return p.spiral { bullet = bullet(3.3), arms = by(4, 5, 6), steps = 4, laps = 4, every = 0.22, spin = spin }
+        return p.spiral { bullet = bullet(3.6), arms = by(3, 4), steps = by(10, 8), laps = by(2, 3),
+            every = by(0.14, 0.14, 0.11), spin = spin }
     end
     return {
         round = 19,
         -- A crown of light gathers, and opens like a flower.
         { 2, core, p.ring { bullet = b.star(3.8), count = by(16, 20, 24), radius = 120, delay = 0.8 } },
-        { 3.5, core, p.flower { bullet = b.pinkBall(3.8), petals = by(6, 7, 8), lag = 0.18, burst = by(1, 2), every = 1.1 } },
+        { 3.5, core, p.flower { bullet = b.pinkBall(3.8), petals = by(8, 10, 12), burst = by(1, 2), every = 1.1 } },
         { 4.2, railGun, p.file { bullet = b.violetNeedle(5.5), count = 3, gap = 36, aimed = true, burst = 2, every = 1.1 } },
         -- A swaying veil.
-        { 6.8, railGun, p.weave { bullet = b.pinkHoop(3.4, { wobble = { 1.8, 0 } }), count = 10, step = 16, burst = by(4, 5),
-            every = 0.65 } },
-        { 7.2, outerArms, rank = 3, stagger = 1, p.shell { bullet = b.violetBead(4.2), count = 10, radius = 26, aimed = true } },
+        { 6.8, railGun, p.weave { bullet = b.pinkHoop(3.4, { wobble = { 1.2, 0 } }), count = 9, step = by(21, 19),
+            burst = by(4, 5), every = 0.7 } },
+        { 7.2, outerArms, rank = 3, stagger = 1.2, p.shell { bullet = b.violetBead(4.2), count = 10, radius = 26, aimed = true } },
         -- Lures follow the fighter while the rail gun charges.
-        { 10.6, outerArms, stagger = by(0.6, 0.3), p.file { bullet = b.tiring(b.pinkPlasma), angle = 150, homing = true } },
+        { 10.6, outerArms, stagger = by(0.6, 0.3), p.file { bullet = b.tiring(b.pinkPlasma), homing = true } },
         { 11.4, innerArms, rank = 2, p.fan { bullet = b.violetBead(4), count = 3, step = 26, depth = 3, gap = 22, angle = 150 } },
         { 11.4, railGun, score.beam("beamViolet", 1.4, by(1.5, 2)) },
-        -- Lace.
+        -- Lace, with a pearl or two.
+        { 15.6, railGun, p.file { bullet = b.violetGlobe(3.6), aimed = true, burst = 2, every = 1.4 } },
         { 15, core, lace(b.pinkBead, 1) },
         { 15, core, lace(b.violetBead, -1) },
     }
 end
 
-return { name = "Cassiopeia", flight = { move = enemy.triangleUp(2, 66), speed = 0.7 }, forms = { drifting, crowned } }
+return { name = "Cassiopeia", flight = { move = enemy.rectangle(17, 235), speed = 0.7 }, forms = { drifting, crowned } }

@@ -14,10 +14,8 @@ local function threeHeaded(by)
     local middleHead, sideHeads, finGuns = muzzle(0, -143), pair(85, -116), pair(148, -23)
     local bite = p.wedge { bullet = b.limeSeed(7, { from = 2, over = 0.8 }), pairs = 2, gap = 13, lag = 22, aimed = true,
         burst = 2, every = 1.65 }
-    local function brood(angle)
-        return p.fan { bullet = b.violetGlobe(3.8), count = by(3, 4, 5), step = 28, angle = angle, fuse = 0.6, burst = 3,
-            every = 1 }
-    end
+    local brood = p.fan { bullet = b.violetGlobe(3.8), count = by(3, 5), step = 30, aimed = true, fuse = 0.6, burst = 3,
+        every = 1.1 }
     return {
         round = 18,
         -- Three serpents, then two between them.
@@ -30,31 +28,35 @@ local function threeHeaded(by)
         { 7.35, middleHead, bite },
         { 7, core, rank = 2, p.ripple { bullet = b.violetBead(3), count = by(16, 16, 20), burst = 3, every = 1.1 } },
         -- One becomes many.
-        { 11, sideHeads, stagger = 0.5, brood(170) },
-        { 11.8, middleHead, rank = 3, p.file { bullet = b.limePlasma(4.6), aimed = true, burst = 2, every = 1 } },
+        { 11, sideHeads, stagger = 0.55, brood },
         -- The fins shed their scales.
         { 15, finGuns, stagger = 0.45, p.weave { bullet = b.limeHoop(4), count = 6, step = 22, angle = 188, burst = by(2, 3),
             every = 0.9 } },
+        { 16, middleHead, p.file { bullet = b.limePlasma(4.4), aimed = true, burst = by(1, 1, 2), every = 1.2 } },
     }
 end
 
 local function fiveHeaded(by)
     local middleHead, sideHeads, outerHeads = muzzle(0, -165), pair(79, -121), pair(174, -82)
-    local spit = p.fan { bullet = b.violetNeedle(5.6), count = 3, step = 22, depth = 2, gap = 36, aimed = true,
-        burst = by(1, 2), every = 1.5 }
+    local function spit(count)
+        return p.fan { bullet = b.violetNeedle(5.6), count = count, step = 26, depth = 2, gap = 36, aimed = true, burst = 2,
+            every = 1.7 }
+    end
     local egg = p.shell { bullet = b.limeSeed(3.4), count = by(10, 12, 14), radius = 12, angle = 172, fuse = 0.55 }
     return {
         round = 20,
         -- It coils.
-        { 2, core, p.spiral { bullet = b.limeBead(3.6, { wobble = { 1.2, 1.2 } }), arms = by(5, 6), steps = 5, laps = 5,
-            every = 0.14 } },
+        { 2, core, p.spiral { bullet = b.limeSeed(3.8, { wobble = { 0.7, 0.7 } }), arms = 4, steps = 7, laps = by(4, 5),
+            every = by(0.12, 0.1) } },
         { 2.6, core, rank = 3, p.ripple { bullet = b.violetGlobe(2.9), count = 12, burst = 3, every = 1 } },
+        { 3.2, middleHead, p.file { bullet = b.violetCrescent(3.6), aimed = true, burst = 2, every = 1.4 } },
         -- The heads spit, from the outside in.
-        { 7, outerHeads, stagger = 0.3, spit },
-        { 7.6, sideHeads, stagger = 0.3, spit },
+        { 6.8, outerHeads, stagger = 0.3, spit(by(1, 3)) },
+        { 7.4, sideHeads, stagger = 0.3, spit(1) },
+        { 8, middleHead, spit(by(3, 3, 5)) },
         -- Heads of plasma strike and draw back, while the outer two breathe.
-        { 10.8, sideHeads, stagger = 0.4, p.file { bullet = b.tiring(b.limePlasma), angle = 160, homing = true } },
-        { 11.6, middleHead, rank = 2, p.file { bullet = b.tiring(b.limePlasma), homing = true } },
+        { 11.2, sideHeads, stagger = 0.4, p.file { bullet = b.tiring(b.limePlasma), angle = 160, homing = true } },
+        { 12, middleHead, rank = 2, p.file { bullet = b.tiring(b.limePlasma), homing = true } },
         { 12.4, outerHeads, score.beam("beamViolet", 1.6, 1.25) },
         { 14.4, middleHead, serpent(b.violetBead, 180, 12) },
         -- A clutch of eggs.
@@ -64,4 +66,4 @@ local function fiveHeaded(by)
     }
 end
 
-return { name = "Hydra", flight = { move = enemy.rectangle(2, 76), speed = 0.8 }, forms = { threeHeaded, fiveHeaded } }
+return { name = "Hydra", flight = { move = enemy.rectangle(2, 84), speed = 0.8 }, forms = { threeHeaded, fiveHeaded } }

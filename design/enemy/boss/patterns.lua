@@ -81,14 +81,14 @@ pattern("shell", "count radius fuse", function(it)
     return { { volley = centredRing(it.count, it.radius, 0, it.angle), disperse = it.fuse } }
 end)
 
---- A flower: `petals` pointed arches, whose sides lag behind their tips by the share `lag`.
-pattern("flower", "petals lag", function(it)
-    local step = 360 / it.petals / 8
+--- A flower: `petals` small arches, turned by `turn` degrees, whose sides lag behind their tips.
+pattern("flower", "petals turn", function(it)
+    local step, lag = 3, 0.13
     return times(5, function(i)
         local side = i - 2
-        local speed = it.bullet.speed * (1 - it.lag * (side / 2) ^ 2)
+        local speed = it.bullet.speed * (1 - lag * (side / 2) ^ 2)
         return { bullet = rows.with(it.bullet, { speed = speed }), disperse = 0,
-            volley = centredRing(it.petals, 12, side * step + (it.angle or down) - down), angle = down }
+            volley = centredRing(it.petals, 12, side * step + (it.turn or 0)) }
     end)
 end)
 

@@ -22,7 +22,7 @@ local function stalking(by)
         { 10.2, claws, stagger = 0.8, p.shell { bullet = b.limeSeed(3.4), count = by(12, 14, 16, 18), radius = 14,
             angle = 150, fuse = 0.5, burst = 2, every = 1.6 } },
         { 14, jaws, p.clump { bullet = b.limeBead(5), count = 9, radius = 30, aimed = true, burst = by(2, 3), every = 0.8 } },
-        { 14.2, core, rank = 2, p.flower { bullet = b.violetBead(4), petals = by(6, 6, 8), lag = 0.16 } },
+        { 14.2, core, rank = 2, p.flower { bullet = b.violetBead(4), petals = by(8, 8, 10) } },
     }
 end
 
@@ -46,9 +46,9 @@ local function enraged(by)
     return {
         round = lashRound,
         -- The raised tail whirls venom about.
-        { 2, sting, p.spiral { bullet = b.limeSeed(by(3.6, 4)), arms = by(4, 5), steps = 6, laps = 4, every = 0.14 } },
-        { 2, sting, rank = 3, p.spiral { bullet = b.violetGlobe(2.9), arms = by(3, 3, 3, 4), steps = 4, laps = 3,
-            every = 0.28, spin = -1 } },
+        { 2, sting, p.spiral { bullet = b.limeSeed(by(3.6, 4)), arms = by(3, 4), steps = by(10, 8), laps = by(3, 4),
+            every = 0.1 } },
+        { 2, sting, rank = 3, p.spiral { bullet = b.violetBead(4), arms = 2, steps = 16, laps = 2, every = 0.1, spin = -1 } },
         -- The claws snap in turn.
         { 6.8, claws, stagger = 0.7, p.wedge { bullet = b.violetCrescent(by(5, 5.5, 6)), pairs = by(1, 2), gap = 24,
             lag = 20, aimed = true, burst = 2, every = 1.4 } },
@@ -59,4 +59,4 @@ local function enraged(by)
     }
 end
 
-return { name = "Scorpio", flight = { move = enemy.rectangle(4, 210), speed = 1.2 }, forms = { stalking, enraged } }
+return { name = "Scorpio", flight = { move = enemy.rectangle(17, 215), speed = 1.2 }, forms = { stalking, enraged } }
