@@ -19,12 +19,12 @@ local function soaring(by)
             depth = by(1, 2, 3), burst = 3, every = 1.15 } },
         { 3, beak, rank = 3, p.file { bullet = b.comet(5.5), aimed = true, burst = 3, every = 1.15 } },
         -- Its young stoop on the fighter.
-        { 6.8, beak, p.wedge { bullet = b.orangeDart(by(5.5, 6.5, 7.5), { from = 1.5, over = 1 }), pairs = by(2, 3, 4), gap = 17,
-            lag = 13, aimed = true, burst = 3, every = 1 } },
+        { 6.8, beak, p.wedge { bullet = b.orangeDart(by(5.5, 6.5, 7.5), { from = 1.5, over = 1 }), pairs = by(2, 3, 4),
+            gap = 17, lag = 13, aimed = true, burst = 3, every = 1 } },
         { 6.6, core, rank = 3, p.ripple { bullet = b.redBall(3), count = by(16, 16, 16, 20), burst = 3, every = 1 } },
         -- The talons rake.
-        { 10.8, talons, stagger = 0.6, p.fan { bullet = b.redSeed(by(4.6, 5.2, 5.8)), count = by(3, 3, 3, 5), step = 17, depth = 4,
-            gap = 24, aimed = true, burst = by(1, 2), every = 1.2 } },
+        { 10.8, talons, stagger = 0.6, p.fan { bullet = b.redSeed(by(4.6, 5.2, 5.8)), count = by(3, 3, 3, 5),
+            step = 17, depth = 4, gap = 24, aimed = true, burst = by(1, 2), every = 1.2 } },
         -- Out of the sun.
         { 14, core, p.flower { bullet = b.yellowBall(4.2), petals = by(8, 8, 10) } },
         { 14.9, core, rank = 3, p.flower { bullet = b.orangeBead(4.2), petals = 10, turn = 18 } },
@@ -48,24 +48,27 @@ local function ablaze(by)
         { by(4.4, 3.4), wingGuns, plumage(b.redSeed, 18, 5) },
         { 4, beak, rank = 3, p.file { bullet = b.orangeGlobe(4), aimed = true, burst = 2, every = 2 } },
         -- The wheel of the sun.
-        { 7, core, p.spiral { bullet = b.star(by(3, 3.6, 4)), arms = by(3, 3, 4), steps = by(8, 10, 8), laps = by(2, 3, 4),
-            every = by(0.16, 0.1) } },
+        { 7, core, p.spiral { bullet = b.star(by(3, 3.6, 4)), arms = by(3, 3, 4), steps = by(8, 10, 8),
+            laps = by(2, 3, 4), every = by(0.16, 0.1) } },
         { 7.4, core, rank = 3, p.ripple { bullet = b.redCrescent(3), count = 10, burst = 3, every = 1 } },
         -- Comets, between its beams.
         { 10.6, railGuns, rank = 2, score.beam("beamRed", 1.6, 1.25) },
-        { 11.4, talons, stagger = by(1, 0.6), p.fan { bullet = b.comet(by(4.5, 6, 7), { from = 2, over = 1 }), count = by(1, 1, 3),
-            step = 24, aimed = true, burst = by(1, 2), every = 1.2 } },
+        { 11.4, talons, stagger = by(1, 0.6), p.fan { bullet = b.comet(by(4.5, 6, 7), { from = 2, over = 1 }),
+            count = by(1, 1, 3), step = 24, aimed = true, burst = by(1, 2), every = 1.2 } },
         -- Fireworks.
-        { 14.4, railGuns, stagger = 0.7, p.shell { bullet = b.orangeBead(by(2.8, 3.4)), count = by(10, 14, 16), radius = 10,
-            angle = 190, fuse = 0.6 } },
-        { 15.8, beak, p.shell { bullet = b.yellowBall(by(2.8, 3.4)), count = by(11, 15, 17), radius = 10, fuse = 0.3 } },
+        { 14.4, railGuns, stagger = 0.7, p.shell { bullet = b.orangeBead(by(2.8, 3.4)), count = by(10, 14, 16),
+            radius = 10, angle = 190, fuse = 0.6 } },
+        { 15.8, beak, p.shell { bullet = b.yellowBall(by(2.8, 3.4)), count = by(11, 15, 17), radius = 10,
+            fuse = 0.3 } },
         -- The nova: a halo gathers, and the star goes off in four colours.
-        { 17.8, core, rank = 5, p.ring { bullet = b.comet(5, { from = 1, over = 1 }), count = 24, radius = 140, delay = 0.8 } },
+        { 17.8, core, rank = 5, p.ring { bullet = b.comet(5, { from = 1, over = 1 }), count = 24, radius = 140,
+            delay = 0.8 } },
         { 19.4, core, rank = 5, nova(b.yellowBall, 0) },
         { 20.3, core, rank = 5, nova(b.redBall, 15) },
         { 21.2, core, rank = 5, nova(b.pinkBall, 0) },
         { 22.1, core, rank = 5, nova(b.violetBead, 15) },
-        { 23, beak, rank = 5, p.wedge { bullet = b.comet(7, { from = 1, over = 1 }), pairs = 4, gap = 18, lag = 14, aimed = true } },
+        { 23, beak, rank = 5, p.wedge { bullet = b.comet(7, { from = 1, over = 1 }), pairs = 4, gap = 18, lag = 14,
+            aimed = true } },
     }
 end
 

@@ -7,13 +7,14 @@ local muzzle, pair = score.muzzle, score.pair
 local core = muzzle(0, 50)
 
 local function serpent(bullet, angle, length)
-    return p.braid { bullet = bullet(5, { wobble = { 1.5, 0 } }), angle = angle, burst = length, every = 0.1, holds = true }
+    return p.braid { bullet = bullet(5, { wobble = { 1.5, 0 } }), angle = angle, burst = length, every = 0.1,
+        holds = true }
 end
 
 local function threeHeaded(by)
     local middleHead, sideHeads, finGuns = muzzle(0, -143), pair(85, -116), pair(148, -23)
-    local bite = p.wedge { bullet = b.limeSeed(7, { from = 2, over = 0.8 }), pairs = 2, gap = 13, lag = 22, aimed = true,
-        burst = 2, every = 1.65 }
+    local bite = p.wedge { bullet = b.limeSeed(7, { from = 2, over = 0.8 }), pairs = 2, gap = 13, lag = 22,
+        aimed = true, burst = 2, every = 1.65 }
     local brood = p.fan { bullet = b.violetGlobe(3.8), count = by(3, 5), step = 30, aimed = true, fuse = 0.6, burst = 3,
         every = 1.1 }
     return {
@@ -30,8 +31,8 @@ local function threeHeaded(by)
         -- One becomes many.
         { 11, sideHeads, stagger = 0.55, brood },
         -- The fins shed their scales.
-        { 15, finGuns, stagger = 0.45, p.weave { bullet = b.limeHoop(4), count = 6, step = 22, angle = 188, burst = by(2, 3),
-            every = 0.9 } },
+        { 15, finGuns, stagger = 0.45, p.weave { bullet = b.limeHoop(4), count = 6, step = 22, angle = 188,
+            burst = by(2, 3), every = 0.9 } },
         { 16, middleHead, p.file { bullet = b.limePlasma(4.4), aimed = true, burst = by(1, 1, 2), every = 1.2 } },
     }
 end
@@ -39,8 +40,8 @@ end
 local function fiveHeaded(by)
     local middleHead, sideHeads, outerHeads = muzzle(0, -165), pair(79, -121), pair(174, -82)
     local function spit(count)
-        return p.fan { bullet = b.violetNeedle(5.6), count = count, step = 26, depth = 2, gap = 36, aimed = true, burst = 2,
-            every = 1.7 }
+        return p.fan { bullet = b.violetNeedle(5.6), count = count, step = 26, depth = 2, gap = 36, aimed = true,
+            burst = 2, every = 1.7 }
     end
     local egg = p.shell { bullet = b.limeSeed(3.4), count = by(10, 12, 14), radius = 12, angle = 172, fuse = 0.55 }
     return {

@@ -12,8 +12,8 @@ local function stalking(by)
     return {
         round = 16,
         -- The claws close like shears.
-        { 2.2, claws, p.sweep { bullet = b.violetCrescent(by(3.8, 4.2, 4.6)), from = 124, to = 204, steps = 6, over = 0.7,
-            burst = by(2, 3), every = by(1.7, 1.2), holds = true } },
+        { 2.2, claws, p.sweep { bullet = b.violetCrescent(by(3.8, 4.2, 4.6)), from = 124, to = 204, steps = 6,
+            over = 0.7, burst = by(2, 3), every = by(1.7, 1.2), holds = true } },
         -- The sting shows where it will strike.
         { 6.6, sting, p.fan { bullet = strike, count = by(1, 3, 3, 5), step = 18, depth = 4, gap = 34, aimed = true,
             delay = 0.35, burst = 3, every = 0.9 } },
@@ -21,7 +21,8 @@ local function stalking(by)
         -- Sacs of venom burst to either side.
         { 10.2, claws, stagger = 0.8, p.shell { bullet = b.limeSeed(3.4), count = by(12, 14, 16, 18), radius = 14,
             angle = 150, fuse = 0.5, burst = 2, every = 1.6 } },
-        { 14, jaws, p.clump { bullet = b.limeBead(5), count = 9, radius = 30, aimed = true, burst = by(2, 3), every = 0.8 } },
+        { 14, jaws, p.clump { bullet = b.limeBead(5), count = 9, radius = 30, aimed = true, burst = by(2, 3),
+            every = 0.8 } },
         { 14.2, core, rank = 2, p.flower { bullet = b.violetBead(4), petals = by(8, 8, 10) } },
     }
 end
@@ -48,7 +49,8 @@ local function enraged(by)
         -- The raised tail whirls venom about.
         { 2, sting, p.spiral { bullet = b.limeSeed(by(3.6, 4)), arms = by(3, 4), steps = by(10, 8), laps = by(3, 4),
             every = 0.1 } },
-        { 2, sting, rank = 3, p.spiral { bullet = b.violetBead(4), arms = 2, steps = 16, laps = 2, every = 0.1, spin = -1 } },
+        { 2, sting, rank = 3, p.spiral { bullet = b.violetBead(4), arms = 2, steps = 16, laps = 2, every = 0.1,
+            spin = -1 } },
         -- The claws snap in turn.
         { 6.8, claws, stagger = 0.7, p.wedge { bullet = b.violetCrescent(by(5, 5.5, 6)), pairs = by(1, 2), gap = 24,
             lag = 20, aimed = true, burst = 2, every = 1.4 } },

@@ -19,22 +19,25 @@ local function besieging(by)
         -- The guns fire down their lanes while the snout picks out the fighter.
         { 2.2, innerGuns, cannonade(b.yellowNeedle, 180) },
         { 2.75, outerGuns, cannonade(b.redSeed, 175) },
-        { 2.6, snout, p.fan { bullet = b.orangeGlobe(4.6), count = by(1, 1, 3), step = 24, aimed = true, burst = 3, every = 1.1 } },
+        { 2.6, snout, p.fan { bullet = b.orangeGlobe(4.6), count = by(1, 1, 3), step = 24, aimed = true, burst = 3,
+            every = 1.1 } },
         -- It stamps.
         { 6.6, core, p.ripple { bullet = b.orangeGlobe(3.4, { from = 10, over = 0.5 }), count = by(16, 20, 22, 24),
             burst = by(2, 3), every = 0.9 } },
-        { 6.7, core, rank = 2, p.ripple { bullet = b.yellowBall(3.4, { from = 10, over = 0.5 }), count = by(16, 20, 22, 24),
-            burst = by(2, 3), every = 0.9 } },
+        { 6.7, core, rank = 2, p.ripple { bullet = b.yellowBall(3.4, { from = 10, over = 0.5 }),
+            count = by(16, 20, 22, 24), burst = by(2, 3), every = 0.9 } },
         -- It gores, left and right.
-        { 10, horns, stagger = 0.6, p.wedge { bullet = charging(b.redCrescent, by(6.5, 7.5, 8)), pairs = by(1, 2), gap = 22,
-            lag = 24, aimed = true, burst = 2, every = 1.2 } },
-        { 10.2, outerGuns, rank = 4, p.fan { bullet = b.orangeBead(3.6), count = 4, step = 20, angle = 170, burst = 2, every = 1.2 } },
+        { 10, horns, stagger = 0.6, p.wedge { bullet = charging(b.redCrescent, by(6.5, 7.5, 8)), pairs = by(1, 2),
+            gap = 22, lag = 24, aimed = true, burst = 2, every = 1.2 } },
+        { 10.2, outerGuns, rank = 4, p.fan { bullet = b.orangeBead(3.6), count = 4, step = 20, angle = 170, burst = 2,
+            every = 1.2 } },
         -- The stampede: ranks of a herd, each in the gaps of the last.
         { 13.6, snout, p.rank { bullet = b.comet(4.6, { from = 1, over = 1 }), count = 7, gap = 116, burst = by(1, 2),
             every = 1.5, holds = true } },
         { 14.35, snout, p.rank { bullet = b.comet(4.6, { from = 1, over = 1 }), count = 6, gap = 116, burst = by(1, 2),
             every = 1.5, holds = true } },
-        { 14, horns, rank = 3, stagger = 1.5, p.file { bullet = b.yellowNeedle(6), count = 3, gap = 30, aimed = true } },
+        { 14, horns, rank = 3, stagger = 1.5, p.file { bullet = b.yellowNeedle(6), count = 3, gap = 30,
+            aimed = true } },
     }
 end
 
@@ -45,22 +48,24 @@ local function rampaging(by)
     return {
         round = 18,
         -- Rockets swing out of the bays and come down in lanes: outwards, then across its back.
-        { 2, rocketBays, p.dive { bullet = rocket, angle = 100, fuses = { 0.1, 0.7 }, burst = 3, every = 1.2, holds = true } },
-        { 2.5, rocketBays, p.dive { bullet = rocket, angle = 260, fuses = { 0.35, 0.77 }, burst = 3, every = 1.2, holds = true } },
-        { 3.2, snout, rank = 3, p.fan { bullet = b.yellowBall(4), count = by(3, 3, 3, 5), step = 26, aimed = true, burst = 2,
-            every = 1.2 } },
+        { 2, rocketBays, p.dive { bullet = rocket, angle = 100, fuses = { 0.1, 0.7 }, burst = 3, every = 1.2,
+            holds = true } },
+        { 2.5, rocketBays, p.dive { bullet = rocket, angle = 260, fuses = { 0.35, 0.77 }, burst = 3, every = 1.2,
+            holds = true } },
+        { 3.2, snout, rank = 3, p.fan { bullet = b.yellowBall(4), count = by(3, 3, 3, 5), step = 26, aimed = true,
+            burst = 2, every = 1.2 } },
         -- Flak.
-        { 7, outerGuns, stagger = 0.7, p.shell { bullet = b.orangeDart(3.6), count = by(12, 14, 16, 18), radius = 8, angle = 195,
-            fuse = 0.5, burst = 2, every = 1.4 } },
+        { 7, outerGuns, stagger = 0.7, p.shell { bullet = b.orangeDart(3.6), count = by(12, 14, 16, 18), radius = 8,
+            angle = 195, fuse = 0.5, burst = 2, every = 1.4 } },
         -- The guns rake outwards from between the rails.
         { 10.4, railGuns, score.beam("beamGold", 1.6) },
         { 11, innerGuns, p.sweep { bullet = b.redSeed(5), from = 186, to = 121, steps = 6, over = 0.6, depth = 3,
             burst = by(2, 2, 3), every = 1, holds = true } },
         -- The charge.
-        { 14.8, snout, p.wedge { bullet = charging(b.comet, 8), pairs = 3, gap = 22, lag = 22, aimed = true, burst = by(2, 3),
-            every = 1.1 } },
-        { 15.3, horns, rank = 3, p.fan { bullet = b.redCrescent(4), count = by(2, 2, 2, 3), step = 30, angle = 160, burst = 2,
-            every = 1.1 } },
+        { 14.8, snout, p.wedge { bullet = charging(b.comet, 8), pairs = 3, gap = 22, lag = 22, aimed = true,
+            burst = by(2, 3), every = 1.1 } },
+        { 15.3, horns, rank = 3, p.fan { bullet = b.redCrescent(4), count = by(2, 2, 2, 3), step = 30, angle = 160,
+            burst = 2, every = 1.1 } },
         { 17.6, core, rank = 4, p.ring { bullet = b.orangeGlobe(4, { from = 10, over = 0.5 }), count = 20 } },
     }
 end
