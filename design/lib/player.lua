@@ -35,4 +35,23 @@ end
 player.body, player.wingman, player.weapon = family(group.body), family(group.wingman), family(group.weapons)
 player.berserk = 5
 
+--- The `every` of a gun that is to fire once in so many frames. A gun waits a frame longer than its
+--- time rounded down, while its damage is shared out by the time as written; just short of a whole
+--- frame the two agree, so a fast gun deals as much as a slow one.
+function player.beat(frames) return (frames - 0.01) / 60 end
+
+--- `count` guns that take turns, one every `frames`. `gun(turn)` describes one, or a list that fires
+--- together, for a `turn` from 0 up to, but short of, 1.
+function player.inTurn(count, frames, gun)
+    local list = {}
+    for i = 0, count - 1 do
+        local timing = { after = player.beat(i * frames + 1), every = player.beat(count * frames) }
+        for _, each in ipairs(rows.flatten({ gun(i / count) }, "bullet")) do list[#list + 1] = rows.with(each, timing) end
+    end
+    return list
+end
+
+--- The picture of a fire level, for shots that come in three: small, grown and berserk.
+function player.sized(stem, level) return stem .. (level + 1) // 2 end
+
 return player
