@@ -16,21 +16,21 @@ local function drifting(by)
             holds = true }
     end
     local function star(after)
-        return p.ring { bullet = b.star(3.3), count = by(7, 9, 10), radius = 20, delay = 1.4 - after }
+        return p.ring { bullet = b.star(3.3), count = by(7, 9, 10), radius = 32, delay = 1.4 - after }
     end
     return {
         round = 18,
         -- The bell beats.
         { 2.2, core, p.ripple { bullet = pulsed(b.pinkHoop, 3), count = by(20, 24, 26), burst = 4, every = 0.8 } },
-        { 2.6, railGun, p.file { bullet = b.violetGlobe(4.5), aimed = true, burst = 3, every = 1.2 } },
+        { 2.6, railGun, p.file { bullet = b.orangeGlobe(4.5), aimed = true, burst = 3, every = 1.2 } },
         -- Four tentacles hang down, with lanes between them.
         { 6.8, innerArms, tentacle(b.pinkBead, 178) },
-        { 6.8, outerArms, tentacle(b.violetBead, 166) },
+        { 6.8, outerArms, tentacle(b.orangeBead, 166) },
         { 7.6, railGun, rank = 2, p.file { bullet = b.pinkPlasma(4), aimed = true, burst = by(1, 1, 2), every = 1.2 } },
         -- Bubbles.
         { 10.6, innerArms, stagger = 0.7, p.shell { bullet = b.pinkBead(4.2), count = 12, radius = 34, aimed = true,
             burst = 2, every = 1.4 } },
-        { 11, core, rank = 3, p.ripple { bullet = b.violetBead(3), count = 16, burst = 2, every = 1.4 } },
+        { 11, core, rank = 3, p.ripple { bullet = b.orangeBead(3), count = 16, burst = 2, every = 1.4 } },
         -- Its constellation, the W, lights up star by star and then bursts.
         { 14.2, core, star(0) },
         { 14.5, innerArms, star(0.3) },
@@ -51,22 +51,22 @@ local function crowned(by)
         -- A crown of light gathers, and opens like a flower.
         { 2, core, p.ring { bullet = b.star(3.8), count = by(16, 20, 24), radius = 120, delay = 0.8 } },
         { 3.5, core, p.flower { bullet = b.pinkBall(3.8), petals = by(8, 10, 12), burst = by(1, 2), every = 1.1 } },
-        { 3.4, railGun, p.file { bullet = b.violetNeedle(5.5), count = 3, gap = 36, aimed = true, burst = 3,
+        { 3.4, railGun, p.file { bullet = b.yellowNeedle(5.5), count = 3, gap = 36, aimed = true, burst = 3,
             every = 1.2 } },
         -- A swaying veil.
         { 6.8, railGun, p.weave { bullet = b.pinkHoop(3.4, { wobble = { 1.2, 0 } }), count = 9, step = by(21, 19),
             burst = by(4, 5), every = 0.7 } },
-        { 7.2, outerArms, rank = 3, stagger = 1.2, p.shell { bullet = b.violetBead(4.2), count = 10, radius = 26,
+        { 7.2, outerArms, rank = 3, stagger = 1.2, p.shell { bullet = b.orangeBead(4.2), count = 10, radius = 26,
             aimed = true } },
         -- Lures follow the fighter while the rail gun charges.
         { 10.6, outerArms, stagger = by(0.6, 0.3), p.file { bullet = b.tiring(b.pinkPlasma), homing = true } },
-        { 11.4, innerArms, rank = 2, p.fan { bullet = b.violetBead(4), count = 3, step = 26, depth = 3, gap = 22,
+        { 11.4, innerArms, rank = 2, p.fan { bullet = b.orangeBead(4), count = 3, step = 26, depth = 3, gap = 22,
             angle = 150 } },
-        { 11.4, railGun, score.beam("beamViolet", 1.4, by(1.5, 2)) },
+        { 11.4, railGun, score.beam("beamGold", 1.4, by(1.5, 2)) },
         -- Lace, with a pearl or two.
-        { 15.6, railGun, p.file { bullet = b.violetGlobe(3.6), aimed = true, burst = 2, every = 1.4 } },
+        { 15.6, railGun, p.file { bullet = b.orangeGlobe(3.6), aimed = true, burst = 2, every = 1.4 } },
         { 15, core, lace(b.pinkBead, 1) },
-        { 15, core, lace(b.violetBead, -1) },
+        { 15, core, lace(b.orangeBead, -1) },
     }
 end
 

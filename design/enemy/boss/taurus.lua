@@ -44,15 +44,16 @@ end
 local function rampaging(by)
     local snout, innerGuns, outerGuns = muzzle(0, -120), pair(96, -74), pair(188, -48)
     local horns, railGuns, rocketBays = pair(125, -143), pair(62, -128), pair(146, 77)
-    local rocket = b.rocket(8, { from = 2.5, over = 2 })
+    local function barrage(angle, fuses)
+        return p.dive { bullet = b.rocket(8, { from = 2.5, over = 2, scale = 1.3 }), angle = angle, fuses = fuses,
+            burst = by(5, 6, 8), every = by(0.7, 0.6, 0.45), holds = true }
+    end
     return {
         round = 18,
-        -- Rockets swing out of the bays and come down in lanes: outwards, then across its back.
-        { 2, rocketBays, p.dive { bullet = rocket, angle = 100, fuses = { 0.1, 0.7 }, burst = 3, every = 1.2,
-            holds = true } },
-        { 2.5, rocketBays, p.dive { bullet = rocket, angle = 260, fuses = { 0.35, 0.77 }, burst = 3, every = 1.2,
-            holds = true } },
-        { 3.2, snout, rank = 3, p.fan { bullet = b.yellowBall(4), count = by(3, 3, 3, 5), step = 26, aimed = true,
+        -- Rockets swing out of the bays and come down in six lanes.
+        { 2, rocketBays, barrage(100, { 0.12, 0.7 }) },
+        { 2.2, rocketBays, barrage(260, { 0.48 }) },
+        { 3.2, snout, p.fan { bullet = b.yellowBall(4), count = by(1, 1, 3), step = 26, aimed = true,
             burst = 2, every = 1.2 } },
         -- Flak.
         { 7, outerGuns, stagger = 0.7, p.shell { bullet = b.orangeDart(3.6), count = by(12, 14, 16, 18), radius = 8,
