@@ -120,7 +120,7 @@ for level, size in ipairs { 36, 48, 68 } do
 end
 
 for level, size in ipairs { 44, 60, 84 } do
-    local color, scale = ({ mint, cyan, violet })[level], size / 62
+    local color, scale = ({ mint, cyan, azure })[level], size / 62
     animated("blade" .. level, 4, size, size, function(t)
         return glowing(svg.tag("circle", { r = 22 * scale, fill = color, opacity = 0.12 }),
             wheel("vane", color, 2 * level + 1, -t, scale),

@@ -42,7 +42,7 @@ player.body(3, function(level) return { steadySalvo(level), openingBolts(level),
 -- Doomsday's streams swing in and out, and FutureGlory throws lightning as well.
 
 local function beam(level, slim, grown, great)
-    local texture, scale = ({ slim, grown, grown, great, great })[level], ({ 1.2, 1, 1.35, 0.9, 1.5 })[level]
+    local texture, scale = ({ slim, grown, grown, great, great })[level], ({ 1.2, 1, 1.35, 0.9, 1.25 })[level]
     return { texture = texture, scale = scale, y = 30 }
 end
 

@@ -33,7 +33,7 @@ player.wingman(3, function(level) return { dartStream(level), talons(level) } en
 -- Model 2: a slim beam, for the skill "Sharp". Chevrons ride it, and sparks wind about Daybreaker's.
 
 local function ray(level, slim, grown)
-    return { texture = level < 4 and slim or grown, scale = ({ 0.6, 0.8, 1, 0.8, 1.2 })[level], y = 10 }
+    return { texture = level < 4 and slim or grown, scale = ({ 0.6, 0.8, 1, 0.8, 1.05 })[level], y = 10 }
 end
 
 local function chevrons(level, frames)
