@@ -23,9 +23,23 @@ sheet:frame("guide_yindaoicon1.png", 96, 112, svg.join(
     line(arrow, "#fff6c8", 1.6),
     fill("M-17-37H17V-29H-17z", "#ffd257", 0.9), fill("M-17-47H17V-42H-17z", "#ffd257", 0.55)))
 
--- Only the row of units 80 below the top is stretched, so the glass is one colour.
-sheet:frame("guide_gongyongtishixiao.png", 556, 140, plate.panel(556, 140, "#0d2456"),
-    { slice = { 0, 80, 0, 59 } })
+-- Only the row of units 80 below the top is stretched, so the glass is one colour, and the corners
+-- are small enough to end below that row. A bubble with one line of text is as high as the frame.
+local armour = "M3 29V17L17 3H44L49 8H19.5L8 19.5V26z"
+sheet:frame("guide_gongyongtishixiao.png", 556, 111, svg.join(
+    plate.glass(556, 111, { cut = 17, arm = 0, glass = "#0d2456" }),
+    line(plate.outline(556, 111, 17, 12), plate.cyan, 0.8, 0.28),
+    plate.corners(556, 111,
+        line(armour, plate.ink, 2), plate.shaded(armour, { "#9fdcff", "#3b8fdc", "#1d56a8" }),
+        glow("M8 16L16 8", "#9ff0ff", 5), line("M8.5 15.5L15.5 8.5", "#fff", 2),
+        fill("M33 11h3l3 3.5h-3zM39 11h3l3 3.5h-3zM45 11h3l3 3.5h-3z", plate.cyan, 0.6))
+), { slice = { 0, 80, 0, 30 } })
+
+-- The bubble's hint is red, which needs a pale ground.
+local hintPlate = "M-121-14H121L131 0 121 14H-121L-131 0z"
+sheet:frame("guide_hintPlate.png", 276, 40, svg.join(
+    glow(hintPlate, "#ffb838", 3, 0.6), plate.shaded(hintPlate, { "#fffbe8", "#ffe29a" }),
+    line(hintPlate, "#ffb838", 1.4)))
 
 -- The ring that marks the fighter's weak point; white, to be tinted.
 sheet:frame("hongsequan.png", 64, 64, svg.join(

@@ -42,7 +42,7 @@ inline constexpr Phrase coreBlueprint{"核心技术图", "Skill map"};
 // Spending diamonds.
 inline constexpr Phrase refillCosts{"补满体力需要", "A refill costs "};
 inline constexpr Phrase askRefill{"是否补满？", "Refill your energy?"};
-inline constexpr Phrase reviveCosts{"本次复活需要", "Reviving costs "};
+inline constexpr Phrase reviveCosts{"本次复活需要", "Revive price in"};
 inline constexpr Phrase askRevive{"是否复活？", "Rejoin the fight?"};
 inline constexpr Phrase tenBombsCost{"购买10个炸弹需", "Ten bombs cost "};
 inline constexpr Phrase tenShieldsCost{"购买10个护盾需", "Ten shields cost "};

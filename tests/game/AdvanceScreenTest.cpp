@@ -18,7 +18,7 @@ TEST(AdvanceScreen, ANormalAdvanceNeedsEverythingAndUsesItUp)
 
     EXPECT_EQ(player.textOf("current/stat"), "639/s");
     EXPECT_EQ(player.textOf("next/stat"), "715/s");
-    EXPECT_EQ(player.textOf("next/level"), "Lv. 40/60");
+    EXPECT_EQ(player.textOf("next/level"), "40/60");
     EXPECT_EQ(player.textOf("price/amount"), "12000");
     EXPECT_FALSE(player.content().findByName("requirement3/missing")->isVisible());
     EXPECT_TRUE(player.content().findByName("requirement4/missing")->isVisible());
@@ -70,6 +70,8 @@ TEST(AdvanceScreen, TheRequirementsFollowThePickedPiece)
 
     player.press("stand");
     player.press("row2");
+    EXPECT_EQ(player.textOf("current/effect"), "Shoot enemy increase from\n 3% to 15%\n");
+    EXPECT_EQ(player.textOf("next/effect"), "Shoot enemy increase\n from 4% to 20%\n");
     EXPECT_TRUE(player.canPress("confirm"));
 
     const std::string found = player.game().tables().dataProp.getPlayerEquip(4)->describe;

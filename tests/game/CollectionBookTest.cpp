@@ -9,7 +9,7 @@ TEST(CollectionBook, PaysARewardOnce)
 {
     HubGame player;
     const int balance = player.profile().getDiamond();
-    player.game().app.enterIllustrationsScene();
+    player.press("Book");
     EXPECT_FALSE(player.canPress("claim3"));
 
     const Vec2 button = player.findControl("claim1").value().position;
@@ -22,7 +22,7 @@ TEST(CollectionBook, PaysARewardOnce)
 
     player.restart();
     player.enterHub();
-    player.game().app.enterIllustrationsScene();
+    player.press("Book");
     EXPECT_TRUE(player.shows("Claimed"));
     EXPECT_FALSE(player.canPress("claim1"));
     EXPECT_TRUE(player.canPress("claim10"));
@@ -32,7 +32,7 @@ TEST(CollectionBook, TurnsByArrowOrDragAndDescribesPiecesAtTheirBest)
 {
     HubGame player({.visibleSize = {640, 1386}});
     player.profile().addEquipment({.id = 35});
-    player.game().app.enterIllustrationsScene();
+    player.press("Book");
     EXPECT_FALSE(player.canPress("previousPage"));
 
     player.press("nextPage");
@@ -52,7 +52,7 @@ TEST(CollectionBook, ClosingShowsTheScreenBeneathAgain)
     HubGame player;
     const Node* content = player.game().scene().childByTag(hub::contentTag);
     ASSERT_TRUE(content);
-    player.game().app.enterIllustrationsScene();
+    player.press("Book");
     EXPECT_FALSE(content->isVisible());
     player.press("closeBook");
     EXPECT_TRUE(content->isVisible());

@@ -1,4 +1,4 @@
-#include "game/TestGame.h"
+#include "game/HangarGame.h"
 
 #include <gmock/gmock.h>
 
@@ -7,16 +7,11 @@ namespace {
 
 using namespace engine;
 
-/// A player with an empty depot and a known balance.
-class Keeper : public HubGame {
+class Keeper : public HangarGame {
 public:
-    explicit Keeper(int diamonds, HarnessOptions options = {}) : HubGame(options)
-    {
-        profile().user_data.depot = {};
-        profile().increaseDiamond(diamonds - profile().getDiamond());
-    }
+    using HangarGame::HangarGame;
 
-    void openDepot() { game().app.enterDepotScene(); }
+    void openDepot() { press("Depot"); }
 
     Node* rowOf(const std::string& uuid) { return game().scene().findByName(uuid); }
     void check(const std::string& uuid)
@@ -86,7 +81,7 @@ TEST(Depot, AnExpansionIsSavedAndChargedOnlyIfItCanBePaid)
 {
     for (const auto& [balance, button, left, events] :
          {std::tuple{20000, "Expand", 0, 1}, {19999, "Expand now", 19999, 0}}) {
-        Keeper player(balance, onAndroid);
+        Keeper player(balance);
         player.openDepot();
         player.press("expand");
         EXPECT_EQ(player.profile().getDepotMaxCapacity(), 50);
@@ -101,7 +96,7 @@ TEST(Depot, AnExpansionIsSavedAndChargedOnlyIfItCanBePaid)
 
 TEST(Depot, TheBackKeyClosesItAndNothingBeneath)
 {
-    Keeper player(0, onAndroid);
+    Keeper player(0);
     player.openDepot();
     player.back();
     player.wait(0.1s);

@@ -146,9 +146,9 @@ TEST(Dialogs, EachActsOnceHoweverFastItIsTapped)
         const char *text, *accept, *decline;
     };
     const Case cases[]{
-        {[&] { return newXZBZDialog(game, "Go", 1234.9, count); }, "needed: 1234", "Go",
+        {[&] { return newXZBZDialog(game, "Go", 1, 1234.9, count); }, "needed: 1234", "Go",
          "Button_10"},
-        {[&] { return newQHXZBZDialog(game, "Go", 77, count); }, "needed: 77", "Go", "Cancel"},
+        {[&] { return newQHXZBZDialog(game, "Go", {}, 77, count); }, "needed: 77", "Go", "Cancel"},
         {[&] {
              return newMassageDialog(game, {5, ENGLISH::buyNow, {}, count});
          },
@@ -183,6 +183,13 @@ TEST(Dialogs, EachActsOnceHoweverFastItIsTapped)
         EXPECT_FALSE(dialog);
         EXPECT_EQ(player.calls, 1);
     }
+}
+
+TEST(Dialogs, AnOfferWithoutACountNamesNoPrice)
+{
+    DialogGame player;
+    player.open(newXZBZDialog(player.game(), "Go", std::nullopt, 1234, player.count));
+    EXPECT_THAT(player.look().texts, Contains(ENGLISH::diamondsNeeded.str()));
 }
 
 TEST(Dialogs, OnlyTheNoticeOfALockedLevelCountsStars)

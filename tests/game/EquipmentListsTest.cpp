@@ -1,7 +1,7 @@
 #include "app/layers/hangar/EquipmentLayer.h"
 #include "app/layers/hangar/SelectEquimentLayer.h"
 #include "config/Keys.h"
-#include "game/TestGame.h"
+#include "game/HangarGame.h"
 
 namespace orbilune {
 namespace {
@@ -9,12 +9,10 @@ namespace {
 using namespace engine;
 
 /// A player on the hub screen whose depot holds just these pieces.
-class Owner : public HubGame {
+class Owner : public HangarGame {
 public:
-    explicit Owner(std::initializer_list<EquipmentItem> pieces, HarnessOptions options = {})
-        : HubGame(options)
+    explicit Owner(std::initializer_list<EquipmentItem> pieces)
     {
-        profile().user_data.depot = {};
         for (const EquipmentItem& piece : pieces)
             profile().addEquipment(piece);
     }
@@ -36,7 +34,7 @@ TEST(ItemRows, ShowTheFiguresOfTheLevelInEachListsWording)
     EXPECT_TRUE(player.shows("Lv. 20/40"));
     EXPECT_TRUE(player.shows("Attack 404"));
     EXPECT_FALSE(player.shows("Attack 404/s"));
-    EXPECT_TRUE(player.shows("Get 1.5 times the \npower with"));
+    EXPECT_TRUE(player.shows("Get 1.5 times the po\nwer with"));
     EXPECT_FALSE(player.shows("Life"));
     player.press("close");
 
@@ -70,7 +68,7 @@ TEST(ChangeEquipment, SwapsSavesAndTellsTheHangar)
 
 TEST(ChangeEquipment, TheWalkthroughLeavesOnlyTheFirstSpareToPress)
 {
-    Owner player({{.id = 2}, {.id = 3}, {.id = 1}, {.id = 1}, {.id = 1}, {.id = 1}}, onAndroid);
+    Owner player({{.id = 2}, {.id = 3}, {.id = 1}, {.id = 1}, {.id = 1}, {.id = 1}});
     player.startWalkthrough();
     const Handle<Node> list = player.open<EquipmentLayer>(Slot::body);
     player.wait(0.5s);
@@ -90,7 +88,7 @@ TEST(ChangeEquipment, TheWalkthroughLeavesOnlyTheFirstSpareToPress)
 
 TEST(ChangeEquipment, WithoutASpareTheStepWaitsAndTheBackKeyClosesOnlyTheList)
 {
-    Owner player({}, onAndroid);
+    Owner player({});
     player.startWalkthrough();
     int heardBeneath = 0;
     player.game().scene().add().onBackKey([&] { ++heardBeneath; });

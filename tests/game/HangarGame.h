@@ -4,13 +4,13 @@
 
 namespace orbilune {
 
-/// A game on Android that stands on the hub screen with an empty depot and no diamonds.
+/// A game on Android that stands on the hub screen with an empty depot and a known balance.
 class HangarGame : public HubGame {
 public:
-    HangarGame() : HubGame(onAndroid)
+    explicit HangarGame(int diamonds = 0) : HubGame(onAndroid)
     {
         depot() = {};
-        setDiamonds(0);
+        setDiamonds(diamonds);
     }
 
     Depot& depot() { return profile().user_data.depot; }
@@ -26,12 +26,17 @@ public:
         piece.experience = experience;
     }
 
-    /// From the hangar, by taps, to what one of a slot's buttons opens.
+    /// From the hangar to what one of a slot's buttons opens.
     void open(std::string_view slot, std::string_view button)
     {
         game().app.enterPlaneScene();
-        press(slot);
-        press(button);
+        pressInTurn({slot, button});
+    }
+
+    void pressInTurn(std::initializer_list<std::string_view> controls)
+    {
+        for (const std::string_view control : controls)
+            press(control);
     }
 
     /// The text of the label at a path of names.

@@ -57,6 +57,16 @@ TEST(Showcase, SellsEveryFighterButTheFirst)
     EXPECT_DOUBLE_EQ(bodies[1]->attack, 404.01);
 }
 
+TEST(Showcase, WhileTheCarouselSlidesTheFighterOnThePanelIsTheOneSold)
+{
+    HubGame player;
+    player.profile().increaseDiamond(200000);
+    openShowcase(player, 1);
+    for (const char* control : {"next", "buy"})
+        player.tap(player.findControl(control).value().position);
+    EXPECT_EQ(player.profile().getAllBody(false).at(0)->id, 7);
+}
+
 TEST(Showcase, OneSwitchTurnsMusicAndEffectsOffAndOn)
 {
     HubGame player;

@@ -85,6 +85,10 @@ TEST(StrengthenScreen, OneKeyIsChargedOnceHoweverQuicklyItIsPressedAgain)
     EXPECT_EQ(player.diamonds(), 15000);
     EXPECT_EQ(player.depot().resource.size(), 1u);
     EXPECT_TRUE(player.reported("event_once_upgrade"));
+
+    player.wait(0.6s);
+    EXPECT_FALSE(player.shows(ENGLISH::maxLevelReached));
+    player.tap(button);
     EXPECT_TRUE(player.shows(ENGLISH::maxLevelReached)) << "a touch skips the bar's climb";
     EXPECT_EQ(player.textOf("piece/level"), "Lv. 20/20");
 }
@@ -100,6 +104,7 @@ TEST(StrengthenScreen, APickedPieceIsNotItsOwnFodderAndIsRaisedInTheDepot)
     player.press("stand");
     player.press("row2");
     EXPECT_FALSE(player.canPress("fodder1"));
+    EXPECT_EQ(player.textOf("piece/effect"), "Shoot enemy increase\n from 3% to 15%");
     player.press("oneKey");
     player.press(ENGLISH::strengthenNow);
 

@@ -1,6 +1,7 @@
 #include "engine/ui/PageView.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -8,6 +9,9 @@ namespace {
 /// A drag turns the page when, with a few ticks of its speed added, it passes this share of it.
 constexpr double turningShare = 0.25;
 constexpr double flickTicks = 12;
+
+/// The last units of a glide take long and can hardly be seen.
+constexpr double settledWithin = 8;
 
 } // namespace
 
@@ -35,14 +39,19 @@ void PageView::onResize()
     arrangePages();
 }
 
+void PageView::onTick()
+{
+    ScrollView::onTick();
+    if (settled_ == current_ || std::abs(offset() - current_ * size().width) > settledWithin)
+        return;
+    settled_ = current_;
+    if (listener_)
+        listener_(settled_);
+}
+
 void PageView::setCurrent(int index)
 {
-    index = std::max(std::min(index, pageCount() - 1), 0);
-    if (index == current_)
-        return;
-    current_ = index;
-    if (listener_)
-        listener_(current_);
+    current_ = std::max(std::min(index, pageCount() - 1), 0);
 }
 
 void PageView::scrollToPage(int index)

@@ -20,18 +20,20 @@ public:
     void scrollToPage(int index);
     void jumpToPage(int index);
 
-    /// `listener` gets the new page as soon as a turn to it begins.
+    /// `listener` gets the new page when the view has settled on it.
     void onPageChanged(std::function<void(int)> listener) { listener_ = std::move(listener); }
 
 protected:
     void onRelease(double from, double speed) override;
     void onResize() override;
+    void onTick() override;
 
 private:
     void setCurrent(int index);
     void arrangePages();
 
     int current_ = 0;
+    int settled_ = 0;
     std::function<void(int)> listener_;
 };
 

@@ -48,12 +48,9 @@ DialogPtr newShowInfoDialog(Game& game, const EquipmentInfo& info)
     dialog->setText("Label_18_2_4", info.isAttack ? ENGLISH::attack : ENGLISH::life);
     dialog->setText("Label_27_2_3_5", info.attack);
     dialog->setText("Label_18_2_0_2", inTwoLines(info.dropDes));
-
-    const bool hasSkill = info.skillId != 0;
-    const std::string none = ENGLISH::none.str();
-    dialog->setText("Label_27_2_3_6",
-                    hasSkill ? info.skillName + fill(" Lv. %d", info.skillLevel) : none);
-    dialog->setText(descriptionLabel, hasSkill ? inTwoLines(info.describe) : none);
+    dialog->setText("Label_27_2_3_6", skillLine(info));
+    dialog->setText(descriptionLabel,
+                    info.hasSkill() ? inTwoLines(info.describe) : ENGLISH::none.str());
     return dialog;
 }
 

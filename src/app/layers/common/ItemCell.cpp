@@ -15,7 +15,9 @@ using namespace engine;
 namespace {
 
 constexpr int cellTag = 7001;
-constexpr int pictureTag = 7002;
+constexpr int frameTag = 7002;
+constexpr int shadowTag = 7003;
+constexpr int pictureTag = 7004;
 
 // Shares of a cell's side.
 constexpr double pictureShare = 0.88;
@@ -41,10 +43,11 @@ void addItemLook(Node& box, Game& game, const ItemLook& look)
 
     const Vec2 center = box.size().center();
     const Size picture = box.size() * pictureShare;
-    addImage(box, display.newSpriteFrame(look.imgBase), box.size(), center);
+    addImage(box, display.newSpriteFrame(look.imgBase), box.size(), center).setTag(frameTag);
     if (!look.shadow.empty()) {
-        addImage(box, display.newSpriteFrame(look.shadow), picture, center)
-            .setColor(EQUIMENT_QUARITY_COLOR[look.quality]);
+        Node& shadow = addImage(box, display.newSpriteFrame(look.shadow), picture, center);
+        shadow.setColor(EQUIMENT_QUARITY_COLOR[look.quality]);
+        shadow.setTag(shadowTag);
     }
     addImage(box, display.newSpriteFrame(look.imgShow), picture, center).setTag(pictureTag);
 }
@@ -82,6 +85,17 @@ void ItemCell::showAsSilhouette()
     childByTag(pictureTag)->setColor(Display::COLOR_BLACK);
 }
 
+void ItemCell::setTint(Color tint)
+{
+    for (const int part : {frameTag, pictureTag})
+        childByTag(part)->setColor(tint);
+}
+
+void ItemCell::hideShadow()
+{
+    removeChildByTag(shadowTag);
+}
+
 void ItemCell::showInfoOnTap(Node& host, ItemSource source)
 {
     onTap([this, &host, source] {
@@ -98,13 +112,13 @@ void ItemCell::showInfoOnTap(Node& host, const EquipmentItem& piece)
     });
 }
 
-void showQualityStars(Node& holder, Game& game, int quality)
+void showQualityStars(Node& holder, Game& game, int quality, std::optional<double> pitch)
 {
     holder.removeAllChildren();
     const double side = holder.size().height;
     const FramePtr star = game.display.newSpriteFrame("xiaoxingxing.png");
     for (int i = 0; i < quality; ++i)
-        addImage(holder, star, {side, side}, {(i + 0.5) * side, side / 2});
+        addImage(holder, star, {side, side}, {side / 2 + i * pitch.value_or(side), side / 2});
 }
 
 } // namespace orbilune

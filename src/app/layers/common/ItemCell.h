@@ -26,6 +26,11 @@ public:
     /// Blackens the picture, for an item that the player lacks.
     void showAsSilhouette();
 
+    /// Darkens the frame and the picture; white undoes it.
+    void setTint(engine::Color tint);
+
+    void hideShadow();
+
     /// A tap plays the touch sound and opens the item's pop-up on `host`, the screen that the cell
     /// is part of.
     void showInfoOnTap(engine::Node& host, ItemSource source = ItemSource::drop);
@@ -41,8 +46,8 @@ private:
 void addItemLook(engine::Node& box, Game& game, const ItemLook& look);
 
 /// Fills a layout's empty `holder` with a star for each step of `quality`, from the left and as
-/// high as the holder, in place of those that it had. Five stars need a width of five times the
-/// height.
-void showQualityStars(engine::Node& holder, Game& game, int quality);
+/// high as the holder, in place of those that it had. Without a `pitch` they stand side by side.
+void showQualityStars(engine::Node& holder, Game& game, int quality,
+                      std::optional<double> pitch = {});
 
 } // namespace orbilune

@@ -147,6 +147,12 @@ std::string_view familyCaption(Slot slot)
     return bySlot[static_cast<int>(slot)];
 }
 
+std::string skillLine(const EquipmentInfo& info)
+{
+    return info.hasSkill() ? info.skillName + fill(" Lv. %d", info.skillLevel)
+                           : ENGLISH::none.str();
+}
+
 void showItemInfo(Game& game, Node& host, int itemCode, ItemSource source)
 {
     const DataTables& tables = game.tables();

@@ -38,7 +38,9 @@ struct EquipmentInfo {
     std::string describe;
     std::string skillName;
     int skillLevel = 0;
-    std::string dropDes; ///< Where it is found.
+    std::string dropDes; ///< The piece's own description.
+
+    bool hasSkill() const { return skillId != 0; }
 };
 
 struct PropInfo {
@@ -68,6 +70,9 @@ PropInfo propInfo(const DataTables& tables, int itemCode);
 
 /// The family's caption, such as "Fighters".
 std::string_view familyCaption(Slot slot);
+
+/// Such as "Sharp Lv. 2", or "None".
+std::string skillLine(const EquipmentInfo& info);
 
 /// Open the item's pop-up above everything else on `host`, which covers the screen.
 void showItemInfo(Game& game, engine::Node& host, int itemCode,

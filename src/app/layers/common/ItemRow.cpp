@@ -12,19 +12,10 @@ namespace {
 
 constexpr std::string_view rowLayout = "res/cui/newui/item_row.json";
 constexpr double wordGap = 10;
+constexpr double starPitch = 50;
 
-/// The width that a control at the right end leaves to a prop's description.
-constexpr double widthBesideControl = 224;
-
-/// A word that would straddle the end of the first line goes whole to the second.
-std::string inTwoLines(std::string_view text, const ItemRow::Wording& wording)
-{
-    if (text.size() <= wording.firstLineEnd)
-        return std::string(text);
-    const std::size_t blank = text.rfind(' ', wording.firstLineEnd);
-    const std::size_t firstEnd = blank == std::string_view::npos ? wording.firstLineEnd : blank + 1;
-    return cutLines(text, {firstEnd, wording.secondLineEnd});
-}
+/// The width that the buy button leaves to a prop's description.
+constexpr double widthBesideButton = 228;
 
 void placeAfter(Node& label, const Node& leader)
 {
@@ -46,7 +37,7 @@ ItemRow::ItemRow(Game& game, int itemCode)
 {
     setSize(layout_.size());
     const int quality = itemLook(game.tables(), itemCode).quality;
-    showQualityStars(layout_.get("stars"), game, quality);
+    showQualityStars(layout_.get("stars"), game, quality, starPitch);
     layout_.get("sheen").setColor(EQUIMENT_QUARITY_COLOR[quality]);
 }
 
@@ -107,14 +98,14 @@ void ItemRow::describe(const PropInfo& info, const Wording& wording)
 void ItemRow::describeSkill(const EquipmentInfo& info, const Wording& wording)
 {
     write("skillCaption", ENGLISH::skill);
-    if (info.skillId == 0) {
+    if (!info.hasSkill()) {
         write("skill", ENGLISH::none).setColor(FONT_COLOR::NORMAL_RED);
         return;
     }
     const Label& name = write("skill", info.skillName);
     placeAfter(write("skillLevel", fill("Lv. %d", info.skillLevel)), name);
     write("effectCaption", ENGLISH::effect);
-    write("effect", inTwoLines(info.describe, wording));
+    write("effect", cutLines(info.describe, {wording.firstLineEnd, wording.secondLineEnd}));
 }
 
 void ItemRow::setType(std::string_view type)
@@ -132,7 +123,7 @@ Button& ItemRow::showEquipButton()
 Button& ItemRow::showBuyButton(int price)
 {
     reveal("offer");
-    layout_.get<Label>("about").setWrapWidth(widthBesideControl);
+    layout_.get<Label>("about").setWrapWidth(widthBesideButton);
     write("price", std::to_string(price));
     write("buy/caption", ENGLISH::buy);
     return layout_.get<Button>("buy");
@@ -141,7 +132,6 @@ Button& ItemRow::showBuyButton(int price)
 CheckBox& ItemRow::showCheckBox(std::string_view note)
 {
     write("note", note);
-    layout_.get<Label>("about").setWrapWidth(widthBesideControl);
     return reveal<CheckBox>("check");
 }
 

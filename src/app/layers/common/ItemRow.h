@@ -17,7 +17,7 @@ public:
     /// What the lists put differently.
     struct Wording {
         Phrase attack = ENGLISH::attackRate;
-        /// The bytes of a skill's description by which its two lines have ended.
+        /// The bytes of a skill's description at which its two lines end.
         std::size_t firstLineEnd = 0;
         std::size_t secondLineEnd = 0;
         Phrase propCaption = ENGLISH::effect; ///< Leads the description of a prop.

@@ -20,6 +20,9 @@ inline constexpr int suppliesPrice = 40000;
 /// Some options give their price in this unit.
 inline constexpr int priceUnit = 10000;
 
+/// Rounded up.
+int inPriceUnits(double price);
+
 /// What the battle sells by the ten.
 enum class Supplies { boom, protect };
 
@@ -61,10 +64,14 @@ struct MassageDialogOptions {
 
 DialogPtr newMassageDialog(Game& game, MassageDialogOptions options);
 
-/// `amount` is the price that the message names, if it names one.
-DialogPtr newXZBZDialog(Game& game, std::string_view label, std::optional<double> amount,
+/// The message names the price, `amount`, unless `count` is absent. `count` is `inPriceUnits` of
+/// it.
+DialogPtr newXZBZDialog(Game& game, std::string_view label, std::optional<int> count, double amount,
                         Handler onAccept);
-DialogPtr newQHXZBZDialog(Game& game, std::string_view label, double amount, Handler onAccept);
+
+/// The strengthening screen's, whose message always names the price.
+DialogPtr newQHXZBZDialog(Game& game, std::string_view label, std::optional<int> count,
+                          double amount, Handler onAccept);
 
 // What an item is. `showItemInfo` picks the right one and opens it.
 

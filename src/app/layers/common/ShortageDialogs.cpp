@@ -2,6 +2,9 @@
 #include "config/English.h"
 #include "config/Layouts.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace orbilune::PubDialog {
 
 using namespace engine;
@@ -23,6 +26,9 @@ constexpr std::string_view panel = "Image_11";
 constexpr std::string_view messageLabel = "Label_9";
 constexpr std::string_view offerLabel = "BitmapLabel_34";
 
+constexpr std::array offers{ENGLISH::reviveNow, ENGLISH::refillNow, ENGLISH::buyNow,
+                            ENGLISH::expandNow, ENGLISH::exploreNow};
+
 class MassageDialog final : public Dialog {
 public:
     MassageDialog(Game& game, MassageDialogOptions options)
@@ -32,14 +38,16 @@ public:
                                                      : ENGLISH::diamondsNeeded.str() +
                                                            fill("%d", options_.money * priceUnit));
         setText(offerLabel, options_.str);
-        if (options_.tag) {
+        if (options_.tag && options_.str == ENGLISH::buyNow) {
             layout.get("shortage").setVisible(false);
             layout.get("goodsStrip").setVisible(true);
             setText("goods",
                     options_.tag == Supplies::boom ? ENGLISH::getTenBombs : ENGLISH::getTenShields);
         }
-        onButton(usualLayout.closeButton, [this] { decline(); });
-        onButton(usualLayout.offerButton, [this] { accept(); });
+        if (options_.tag || std::ranges::count(offers, options_.str) > 0) {
+            onButton(usualLayout.closeButton, [this] { decline(); });
+            onButton(usualLayout.offerButton, [this] { accept(); });
+        }
     }
 
 private:
@@ -102,18 +110,25 @@ DialogPtr newPlainOffer(Game& game, const ShortageLayout& layout, std::string_vi
 
 } // namespace
 
+int inPriceUnits(double price)
+{
+    return static_cast<int>(std::ceil(price / priceUnit));
+}
+
 DialogPtr newMassageDialog(Game& game, MassageDialogOptions options)
 {
     return std::make_unique<MassageDialog>(game, std::move(options));
 }
 
-DialogPtr newXZBZDialog(Game& game, std::string_view label, std::optional<double> amount,
+DialogPtr newXZBZDialog(Game& game, std::string_view label, std::optional<int> count, double amount,
                         Handler onAccept)
 {
-    return newPlainOffer(game, usualLayout, label, amount, std::move(onAccept));
+    return newPlainOffer(game, usualLayout, label, count ? std::optional(amount) : std::nullopt,
+                         std::move(onAccept));
 }
 
-DialogPtr newQHXZBZDialog(Game& game, std::string_view label, double amount, Handler onAccept)
+DialogPtr newQHXZBZDialog(Game& game, std::string_view label, std::optional<int> /*count*/,
+                          double amount, Handler onAccept)
 {
     return newPlainOffer(game, strengthenLayout, label, amount, std::move(onAccept));
 }

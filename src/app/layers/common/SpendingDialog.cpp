@@ -49,10 +49,12 @@ private:
             return ENGLISH::tenBombsOffer.str();
         if (is(ENGLISH::tenShieldsCost))
             return ENGLISH::tenShieldsOffer.str();
-        const int price = options_.money.value_or(options_.flagLife * priceUnit);
-        if (price == 0)
-            return options_.str1.str();
-        return options_.str1.str() + std::to_string(price) + ENGLISH::diamonds.str();
+        const std::string lead = options_.str1.str();
+        if (options_.money)
+            return lead + std::to_string(*options_.money) + ENGLISH::diamonds.str();
+        if (options_.flagLife == 0)
+            return lead;
+        return lead + ENGLISH::diamonds.str() + fill(": %d", options_.flagLife * priceUnit);
     }
 
     void decline()

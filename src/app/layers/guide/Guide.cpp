@@ -33,12 +33,19 @@ private:
     MyApp& app_;
 };
 
+std::unique_ptr<GuideLayer> newPointer(Game& game, const Rect& hole,
+                                       const std::optional<GuideTip>& tip)
+{
+    auto pointer = GuideLayer::create(game);
+    pointer->showGuideLayer(hole.center(), hole.size(), tip);
+    return pointer;
+}
+
 } // namespace
 
 void Guide::pointAt(Node& target, GuidePlace place, std::optional<GuideTip> tip)
 {
-    auto pointer = std::make_unique<GuideLayer>(game_);
-    pointer->showGuideLayer(target.worldBox(), tip);
+    auto pointer = newPointer(game_, target.worldBox(), tip);
     pointer->setUpdate([&self = *pointer, target = Handle<Node>(target)] {
         if (target)
             self.moveHole(target->worldBox());
@@ -50,9 +57,7 @@ void Guide::pointAt(Node& target, GuidePlace place, std::optional<GuideTip> tip)
 
 void Guide::pointAt(const Rect& onScreen, GuidePlace place, std::optional<GuideTip> tip)
 {
-    auto pointer = std::make_unique<GuideLayer>(game_);
-    pointer->showGuideLayer(onScreen, tip);
-    present(std::move(pointer), place);
+    present(newPointer(game_, onScreen, tip), place);
 }
 
 void Guide::say(std::string_view text, std::function<void()> onTap, GuidePlace place, Size size)

@@ -12,9 +12,7 @@ std::unique_ptr<engine::Node> newDimming(const Display& display);
 std::unique_ptr<engine::Node> newSliced(const Display& display, std::string_view frame,
                                         const engine::Rect& middle);
 
-/// Its frame is whole from a height of `lowestBubble` on.
 std::unique_ptr<engine::Node> newBubble(const Display& display);
-inline constexpr double lowestBubble = 140;
 
 std::unique_ptr<engine::Label> newText(const Display& display, std::string_view text);
 

@@ -62,18 +62,26 @@ GuideLayer::GuideLayer(Game& game) : Layer(game)
     arrowSprite.runAction(bob(0.3s, {0, 30}));
 
     setName("guidePointer");
-    setTouchListener({.accepts = [this](Vec2 point) { return !hole_.contains(toLocal(point)); }});
+    setTouchListener({.accepts = [this](Vec2 point) { return onTouchBegan(point); }});
     setVisible(false);
 }
 
-void GuideLayer::showGuideLayer(const Rect& hole, const std::optional<GuideTip>& tip)
+std::unique_ptr<GuideLayer> GuideLayer::create(Game& game)
+{
+    return std::make_unique<GuideLayer>(game);
+}
+
+bool GuideLayer::onTouchBegan(Vec2 location) const
+{
+    return !hole_.contains(toLocal(location));
+}
+
+void GuideLayer::showGuideLayer(Vec2 pos, Size size, const std::optional<GuideTip>& tip)
 {
     setVisible(true);
-    bubble_.remove();
-    hole_ = hole;
+    moveHole(Rect::around(pos, size));
     if (tip)
         addTip(*tip);
-    moveHole(hole);
 }
 
 void GuideLayer::moveHole(const Rect& hole)
@@ -97,11 +105,11 @@ void GuideLayer::addTip(const GuideTip& tip)
     bubble_->setName("guideTip");
 
     const double tipWidth = widthOf(tip, hole_, size().width);
-    Label& text = bubble_->addChild(guideArt::newText(game_.display, tip.text));
+    Label& text = bubble_->addChild(guideArt::newText(game_.display, tip.text), 1);
     text.setWrapWidth(tipWidth - 2 * tipPadding);
-    bubble_->setSize(
-        {tipWidth, std::max(text.size().height + 2 * tipPadding, guideArt::lowestBubble)});
+    bubble_->setSize({tipWidth, text.size().height + 2 * tipPadding});
     text.setPosition(bubble_->size().center() + Vec2{0, 5});
+    placeTip();
 }
 
 void GuideLayer::placeTip()

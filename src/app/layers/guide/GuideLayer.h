@@ -19,19 +19,25 @@ class GuideLayer : public Layer {
 public:
     explicit GuideLayer(Game& game);
 
-    void showGuideLayer(const engine::Rect& hole, const std::optional<GuideTip>& tip = {});
+    static std::unique_ptr<GuideLayer> create(Game& game);
 
-    /// The frame, the arrow and the tip go along.
+    /// The hole is centred on `pos`.
+    void showGuideLayer(engine::Vec2 pos, engine::Size size,
+                        const std::optional<GuideTip>& tip = {});
+
+    /// The frame, the arrow and the latest tip go along.
     void moveHole(const engine::Rect& hole);
 
 private:
+    /// Whether the overlay takes the touch.
+    bool onTouchBegan(engine::Vec2 location) const;
     void addTip(const GuideTip& tip);
     void placeTip();
 
     engine::Rect hole_;
     engine::Node* stencil_;
     engine::Node* kuangSprite_;
-    engine::Node* arrowBase_;
+    engine::Node* arrowBase_; ///< Carries the arrow along without upsetting its bobbing.
     engine::Handle<engine::Node> bubble_;
     GuideTip tip_;
 };

@@ -34,6 +34,7 @@ TextGuideLayer::TextGuideLayer(Game& game) : Layer(game)
     hint.setPosition({510, 40});
     hint.setScale(0.7);
     hint.setColor(Display::COLOR_RED);
+    bubble_->addChild(display.newSprite("#guide_hintPlate.png", hint.boundingBox().center()));
 
     setName("guideText");
     setTouchListener({.ended = [this](const Touch&) {

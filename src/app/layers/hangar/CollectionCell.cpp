@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "app/layers/common/ItemCell.h"
+#include "app/layers/common/PubDialog.h"
 #include "app/layers/common/Toast.h"
 #include "config/English.h"
 #include "config/Layouts.h"
@@ -16,24 +17,26 @@ namespace {
 constexpr Color closedLabelColor{223, 246, 255};
 constexpr double closedOpacity = 150;
 constexpr Seconds toastTime = 1.2s;
+constexpr int aboveTheBook = 1000000;
 
 } // namespace
 
-CollectionCell::CollectionCell(Game& game, Node& host, int equipmentId, double room)
-    : Node({width, room < tallHeight ? shortHeight : tallHeight}),
+CollectionCell::CollectionCell(Game& game, int equipmentId, double height)
+    : Node({width, height}),
       game_(game),
       id_(equipmentId),
       layout_(addChild(game.layouts.load(GAME_UI::N_TUJIAN_ITEM_UI))),
       claimButton_(layout_.get<Widget>("claim"))
 {
     layout_.setSize(size());
-    ItemCell::placeIn(layout_.get("picture"), game, codeOfEquipment(id_))
-        .showInfoOnTap(host, ItemSource::collection);
+    ItemCell::placeIn(layout_.get("picture"), game, codeOfEquipment(id_)).onTap([this] {
+        openInfo();
+    });
     layout_.get<Label>("amount").setText(fill("x %d", collectionReward(game.tables(), id_)));
     claimButton_.setName(fill("claim%d", id_));
     claimButton_.onTap([this] { claim(); });
 
-    if (room >= tallHeight)
+    if (height >= tallHeight)
         showDetails();
     showState();
 }
@@ -67,6 +70,13 @@ void CollectionCell::showState()
     label.setColor(closedLabelColor);
     if (state == CollectionState::rewardTaken)
         label.setText(ENGLISH::claimed);
+}
+
+void CollectionCell::openInfo()
+{
+    game_.audio.playEffect(GAME_SOUND::TOUCH_EFFECT);
+    const EquipmentInfo info = equipmentInfo(game_.tables(), id_, ItemSource::collection);
+    game_.scene().addChild(PubDialog::newShowInfoDialog(game_, info), aboveTheBook);
 }
 
 void CollectionCell::claim()

@@ -12,16 +12,16 @@ class CollectionCell : public engine::Node {
 public:
     static constexpr double width = 136;
 
-    /// A cell is tall, and names its piece, if it is given this much `room`; otherwise short.
+    /// A tall cell also names its piece and shows its stars.
     static constexpr double tallHeight = 272;
     static constexpr double shortHeight = 220;
 
-    /// A tap on the picture opens the piece's pop-up on `host`, the book.
-    CollectionCell(Game& game, engine::Node& host, int equipmentId, double room);
+    CollectionCell(Game& game, int equipmentId, double height);
 
 private:
     void showDetails();
     void showState();
+    void openInfo();
     void claim();
 
     Game& game_;

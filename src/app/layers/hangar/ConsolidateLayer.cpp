@@ -6,6 +6,7 @@
 #include "app/layers/hangar/PieceCard.h"
 #include "config/Analytics.h"
 #include "config/English.h"
+#include "config/Fonts.h"
 #include "config/Keys.h"
 #include "config/Layouts.h"
 #include "config/Texts.h"
@@ -53,6 +54,7 @@ bool ConsolidateLayer::isAtMaximum() const
 
 StrengthenPreview ConsolidateLayer::previewOf(std::span<const Fodder> fodder) const
 {
+    // Feeding nothing would fill up a piece of the highest level, and lock every tile.
     if (fodder.empty())
         return {piece_->level, piece_->experience};
     return curve().preview(piece_->level, piece_->experience, experienceOf(fodder));
@@ -101,11 +103,22 @@ void ConsolidateLayer::show(const StrengthenPreview& state, Reading reading)
     shown.level = state.level;
     shown.experience = state.experience;
 
-    showPieceCard(game_, layout_, "piece", shown);
+    showCard(shown);
     gauge_.show(levels, shown, reading);
     layout_.get<Label>("toMaximum")
         .setText(fill("%d", levels.experienceToMaximum(state.level, state.experience)));
     showPrices(state.cost, levels.oneKeyPreview().cost);
+}
+
+void ConsolidateLayer::showCard(const EquipmentItem& piece)
+{
+    const PieceCard card(game_, layout_, "piece", piece);
+    const EquipmentInfo& info = card.info();
+    card.cell().hideShadow();
+    card.write("family", info.type);
+    card.writeSkill(skillLine(info), cutLines(info.describe, {20, 40}));
+    layout_.get("piece/skill")
+        .setColor(info.hasSkill() ? FONT_COLOR::NORMAL_WHITE : FONT_COLOR::NORMAL_RED);
 }
 
 void ConsolidateLayer::strengthenWithFodder()
@@ -132,7 +145,8 @@ void ConsolidateLayer::strengthenByOneKey()
 {
     const StrengthenPreview preview = curve().oneKeyPreview();
     if (preview.cost > game_.dataUser().getDiamond()) {
-        open(PubDialog::newQHXZBZDialog(game_, ENGLISH::strengthenNow, preview.cost,
+        open(PubDialog::newQHXZBZDialog(game_, ENGLISH::strengthenNow,
+                                        PubDialog::inPriceUnits(preview.cost), preview.cost,
                                         [this, preview] { commit(preview, {}, Payment::waived); }));
         return;
     }

@@ -24,6 +24,7 @@ private:
     void showPiece();
     void showPreview();
     void show(const StrengthenPreview& state, ExperienceGauge::Reading reading);
+    void showCard(const EquipmentItem& piece);
 
     void strengthenWithFodder();
     void strengthenByOneKey();

@@ -28,7 +28,7 @@ struct TabParts {
 constexpr std::array<TabParts, 3> tabParts{{
     {"equipmentTab", "equipmentList", ENGLISH::noEquipment},
     {"resourceTab", "resourceList", ENGLISH::noResources},
-    {"materialTab", "materialList", ""},
+    {"materialTab", "materialList", ENGLISH::noItems},
 }};
 
 } // namespace
@@ -68,7 +68,9 @@ void DepotLayer::select(Tab tab)
     listOf(tab).setVisible(true);
 
     layout_.get("empty").setVisible(listOf(tab).rowCount() == 0);
-    layout_.get<Label>("emptyText").setText(tabParts[static_cast<std::size_t>(tab)].emptyText);
+    Label& emptyText = layout_.get<Label>("emptyText");
+    emptyText.setText(tabParts[static_cast<std::size_t>(tab)].emptyText);
+    emptyText.setVisible(tab != Tab::materials);
 }
 
 void DepotLayer::showCount()
@@ -169,8 +171,8 @@ void DepotLayer::offerExpansion()
     };
     addChild(game_.dataUser().getDiamond() >= expansionPrice
                  ? newKuoChongZDialog(game_, onChoice)
-                 : newXZBZDialog(game_, ENGLISH::expandNow, expansionPrice,
-                                 [this] { expand(Payment::waived); }),
+                 : newXZBZDialog(game_, ENGLISH::expandNow, inPriceUnits(expansionPrice),
+                                 expansionPrice, [this] { expand(Payment::waived); }),
              expansionZ);
 }
 

@@ -4,7 +4,7 @@
 #include "engine/scene/Label.h"
 #include "engine/ui/ImageView.h"
 
-#include <utility>
+#include <algorithm>
 
 namespace orbilune {
 
@@ -35,10 +35,7 @@ ExperienceGauge::Mark ExperienceGauge::markOf(const LevelCurve& curve, const Equ
 
 void ExperienceGauge::show(const LevelCurve& curve, const EquipmentItem& piece, Reading reading)
 {
-    stopAllActions();
-    clearUpdate();
-    done_ = nullptr;
-
+    stop();
     const Color color = reading == Reading::preview ? previewColor : Color{};
     bar_.setColor(color);
     level_.setColor(color);
@@ -49,11 +46,20 @@ void ExperienceGauge::show(const LevelCurve& curve, const EquipmentItem& piece, 
 void ExperienceGauge::climb(const LevelCurve& curve, const EquipmentItem& from,
                             const EquipmentItem& to, std::function<void()> done)
 {
-    done_ = std::move(done);
-    after(climbDelay, [this, start = markOf(curve, from), goal = markOf(curve, to)] {
-        put(start);
-        setUpdate([this, goal] { stepTowards(goal); });
-    });
+    stop();
+    after(climbDelay,
+          [this, start = markOf(curve, from), goal = markOf(curve, to), done = std::move(done)] {
+              done_ = done;
+              put(start);
+              setUpdate([this, goal] { stepTowards(goal); });
+          });
+}
+
+void ExperienceGauge::stop()
+{
+    stopAllActions();
+    clearUpdate();
+    done_ = nullptr;
 }
 
 void ExperienceGauge::put(Mark mark)
@@ -74,9 +80,9 @@ void ExperienceGauge::stepTowards(Mark goal)
 
 void ExperienceGauge::finish()
 {
-    stopAllActions();
-    clearUpdate();
-    if (const auto done = std::exchange(done_, nullptr))
+    const auto done = done_;
+    stop();
+    if (done)
         done();
 }
 

@@ -11,7 +11,7 @@ class ProgressBar;
 namespace orbilune {
 
 /// Drives a piece's experience bar and level text. It must lie above the screen's controls: a touch
-/// anywhere ends a climb before they hear of it, so none of them acts on a half-told result.
+/// anywhere ends a climb before they hear of it.
 class ExperienceGauge : public engine::Node {
 public:
     enum class Reading { actual, preview };
@@ -32,6 +32,7 @@ private:
     };
 
     static Mark markOf(const LevelCurve& curve, const EquipmentItem& piece);
+    void stop();
     void put(Mark mark);
     void stepTowards(Mark goal);
     void finish();
@@ -40,7 +41,7 @@ private:
     engine::Label& level_;
     Mark shown_;
     int maxLevel_ = 1;
-    std::function<void()> done_; ///< Set while it climbs.
+    std::function<void()> done_; ///< Set while the bar moves.
 };
 
 } // namespace orbilune

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "app/layers/common/ItemCell.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 
 #include <cmath>
@@ -12,12 +13,17 @@ using namespace engine;
 
 namespace {
 
-constexpr std::string_view cellLayout = "res/cui/newui/qianghua_tile.json";
+constexpr std::string_view placeLayout = "res/cui/newui/qianghua_tile.json";
 constexpr std::size_t columns = 4;
 constexpr double rowHeight = 141.2;
-constexpr double lockedOpacity = 100;
+constexpr Color lockedTint{100, 100, 100};
 
 } // namespace
+
+bool FodderGrid::Entry::isChecked() const
+{
+    return tile && tile->isSelected();
+}
 
 FodderGrid::FodderGrid(Game& game, ListView& list, std::function<void()> onChange)
     : game_(game), list_(list), onChange_(std::move(onChange))
@@ -42,30 +48,28 @@ std::unique_ptr<Node> FodderGrid::buildRow(std::size_t first)
 {
     auto row = std::make_unique<Node>(Size{list_.size().width, rowHeight});
     for (std::size_t column = 0; column < columns; ++column) {
-        Layout& cell = row->addChild(game_.layouts.load(cellLayout));
-        cell.setPosition(cell.position() +
-                         Vec2{static_cast<double>(column) * cell.size().width, 0});
+        Layout& place = row->addChild(game_.layouts.load(placeLayout));
+        place.setPosition(place.position() +
+                          Vec2{static_cast<double>(column) * place.size().width, 0});
         if (first + column < entries_.size())
-            bindTile(cell, first + column);
+            bindTile(place, first + column);
     }
     return row;
 }
 
-void FodderGrid::bindTile(Layout& cell, std::size_t index)
+void FodderGrid::bindTile(Layout& place, std::size_t index)
 {
     Entry& entry = entries_[index];
     const int code = entry.fodder.itemCode;
-    cell.get("vacant").setVisible(false);
-    ItemCell::placeIn(cell.get("picture"), game_, code);
-    cell.get<Label>("name").setText(itemName(game_.tables(), code));
+    place.get("vacant").setVisible(false);
+    entry.cell = ItemCell::placeIn(place.get("picture"), game_, code);
+    place.get<Label>("name").setText(itemName(game_.tables(), code));
 
-    Widget& tile = cell.get<Widget>("tile");
+    CheckBox& tile = place.get<CheckBox>("tile");
     tile.setName("fodder" + std::to_string(index + 1));
     tile.setVisible(true);
     tile.onTap([this, index] {
-        Entry& tapped = entries_[index];
-        tapped.isChecked = !tapped.isChecked;
-        showState(tapped);
+        showState(entries_[index]);
         onChange_();
     });
     entry.tile = tile;
@@ -76,10 +80,10 @@ void FodderGrid::showState(const Entry& entry) const
 {
     if (!entry.tile)
         return;
-    const bool isFree = entry.isChecked || !isLocked_;
+    const bool isFree = entry.isChecked() || !isLocked_;
     entry.tile->setEnabled(isFree);
-    entry.tile->setOpacity(isFree ? opaque : lockedOpacity);
-    entry.tile->findByName("mark")->setVisible(entry.isChecked);
+    entry.cell->setTint(isFree ? Color{} : lockedTint);
+    entry.tile->findByName("mark")->setVisible(entry.isChecked());
 }
 
 void FodderGrid::setLocked(bool locked)
@@ -93,7 +97,7 @@ std::vector<Fodder> FodderGrid::checked() const
 {
     std::vector<Fodder> fodder;
     for (const Entry& entry : entries_) {
-        if (entry.isChecked)
+        if (entry.isChecked())
             fodder.push_back(entry.fodder);
     }
     return fodder;
@@ -103,7 +107,7 @@ std::vector<Vec2> FodderGrid::checkedPlaces() const
 {
     std::vector<Vec2> places;
     for (const Entry& entry : entries_) {
-        if (entry.isChecked && entry.tile)
+        if (entry.isChecked())
             places.push_back(entry.tile->worldBox().center());
     }
     return places;

@@ -5,12 +5,14 @@
 #include "rules/Strengthening.h"
 
 namespace engine {
+class CheckBox;
 class ListView;
-}
+} // namespace engine
 
 namespace orbilune {
 
 class Game;
+class ItemCell;
 
 /// Fills a list with tiles of fodder, four to a row, and keeps track of which are checked. A row is
 /// built only when it comes into view.
@@ -33,12 +35,15 @@ public:
 private:
     struct Entry {
         Fodder fodder;
-        bool isChecked = false;
-        engine::Handle<engine::Widget> tile; ///< Empty until its row is built.
+        // Both are empty until the row is built.
+        engine::Handle<engine::CheckBox> tile;
+        engine::Handle<ItemCell> cell;
+
+        bool isChecked() const;
     };
 
     std::unique_ptr<engine::Node> buildRow(std::size_t first);
-    void bindTile(engine::Layout& cell, std::size_t index);
+    void bindTile(engine::Layout& place, std::size_t index);
     void showState(const Entry& entry) const;
 
     Game& game_;

@@ -5,6 +5,8 @@
 #include "config/Phrase.h"
 #include "engine/scene/Actions.h"
 
+#include <cmath>
+
 namespace orbilune {
 
 using namespace engine;
@@ -22,6 +24,12 @@ constexpr int rows = itemsPerModel;
 constexpr double bobDistance = 10;
 constexpr Seconds bobTime = 0.3s;
 constexpr Seconds closingTime = 0.05s;
+
+double cellHeightOn(const Node& page)
+{
+    const bool isRoomy = page.size().height >= rows * CollectionCell::tallHeight;
+    return isRoomy ? CollectionCell::tallHeight : CollectionCell::shortHeight;
+}
 
 /// Where there is room between two cells of a column, shows that the upper advances to the lower.
 void addAdvanceMark(Node& page, const Display& display, Vec2 position, double gap)
@@ -47,6 +55,7 @@ Illustrations::Illustrations(Game& game)
     scrollView_.onPageChanged([this](int) { changePage(); });
     loadData();
     changePage();
+    setUpdate([this] { loadPagesInView(); });
 }
 
 void Illustrations::loadData()
@@ -65,20 +74,26 @@ void Illustrations::loadPageData(int number)
     isLoaded_[index] = true;
 
     Node& page = *pages_[index];
-    const Size room{page.size().width / columns, page.size().height / rows};
+    const double height = cellHeightOn(page);
+    const double gap = (page.size().height - rows * height) / (rows - 1);
     for (int row = 0; row < rows; ++row) {
+        const double top = page.size().height - row * (height + gap);
         for (int column = 0; column < columns; ++column) {
             const int id = column * familySize + (number - 1) * rows + row + 1;
-            const Vec2 center{(column + 0.5) * room.width, (rows - row - 0.5) * room.height};
-            Node& cell = page.add<CollectionCell>(game_, *this, id, room.height);
-            cell.setAnchor(anchors::center);
-            cell.setPosition(center);
-            if (row > 0) {
-                addAdvanceMark(page, game_.display, {center.x, center.y + room.height / 2},
-                               room.height - cell.size().height);
-            }
+            const double x = (column + 0.5) * page.size().width / columns;
+            Node& cell = page.add<CollectionCell>(game_, id, height);
+            cell.setAnchor(anchors::top);
+            cell.setPosition({x, top});
+            if (row > 0)
+                addAdvanceMark(page, game_.display, {x, top + gap / 2}, gap);
         }
     }
+}
+
+/// A page slides into view before the book has turned to it.
+void Illustrations::loadPagesInView()
+{
+    loadPageData(static_cast<int>(std::ceil(scrollView_.offset() / scrollView_.viewLength())) + 1);
 }
 
 void Illustrations::changePage()
@@ -86,8 +101,6 @@ void Illustrations::changePage()
     const auto shown = static_cast<std::size_t>(scrollView_.currentPage());
     page_ = scrollView_.currentPage() + 1;
     loadPageData(page_);
-    // A drag shows the next page before the book has turned to it.
-    loadPageData(page_ + 1);
 
     const Display& display = game_.display;
     titleImg_.setFrame(display.newSpriteFrame(titleFrames[shown]));
@@ -100,8 +113,7 @@ void Illustrations::changePage()
 void Illustrations::wireArrow(Widget& arrow, int step)
 {
     onPress(arrow, [this, step] { scrollView_.scrollToPage(scrollView_.currentPage() + step); });
-    const Vec2 inwards{-step * bobDistance, 0};
-    arrow.runAction(forever(sequence(moveBy(bobTime, inwards), moveBy(bobTime, -inwards))));
+    arrow.runAction(bob(bobTime, {-step * bobDistance, 0}));
 }
 
 void Illustrations::close()

@@ -20,6 +20,7 @@ private:
     void loadData();
     /// Pages are numbered from 1. One that has been built is left as it is.
     void loadPageData(int number);
+    void loadPagesInView();
     void changePage();
     void wireArrow(engine::Widget& arrow, int step);
     void close();

@@ -1,12 +1,8 @@
 #include "app/layers/hangar/PieceCard.h"
 
 #include "app/Game.h"
-#include "app/layers/common/ItemCell.h"
 #include "config/English.h"
-#include "config/Fonts.h"
 #include "config/ItemImages.h"
-
-#include <fmt/format.h>
 
 namespace orbilune {
 
@@ -19,32 +15,35 @@ std::string slotName(Slot slot)
     return names[static_cast<int>(slot)];
 }
 
-void showPieceCard(Game& game, Layout& layout, const std::string& card, const EquipmentItem& piece)
+PieceCard::PieceCard(Game& game, Layout& layout, std::string card, const EquipmentItem& piece)
+    : layout_(layout),
+      card_(std::move(card)),
+      info_(equipmentInfo(game.tables(), piece)),
+      cell_(ItemCell::placeIn(layout.get(pathOf("picture")), game, codeOfEquipment(piece.id)))
 {
-    const auto label = [&](const char* name) -> Label& {
-        return layout.get<Label>(card + "/" + name);
-    };
-    const EquipmentInfo info = equipmentInfo(game.tables(), piece);
+    showQualityStars(layout.get(pathOf("stars")), game, info_.look.quality);
+    write("name", info_.name).setColor(EQUIMENT_QUARITY_COLOR[info_.look.quality]);
+    write("statCaption", info_.isAttack ? ENGLISH::attack : ENGLISH::life);
+    write("stat", info_.attack);
+}
 
-    ItemCell::placeIn(layout.get(card + "/picture"), game, codeOfEquipment(piece.id));
-    showQualityStars(layout.get(card + "/stars"), game, info.look.quality);
-    label("name").setText(info.name);
-    label("name").setColor(EQUIMENT_QUARITY_COLOR[info.look.quality]);
-    label("level").setText(info.level);
-    label("statCaption").setText(info.isAttack ? ENGLISH::attack : ENGLISH::life);
-    label("stat").setText(info.attack);
-    if (layout.findByName(card + "/family"))
-        label("family").setText(info.type);
+std::string PieceCard::pathOf(std::string_view widget) const
+{
+    return card_ + '/' + std::string(widget);
+}
 
-    const bool hasSkill = info.skillId != 0;
-    label("skill").setText(hasSkill ? fmt::format("{} Lv. {}", info.skillName, info.skillLevel)
-                                    : ENGLISH::none.str());
-    label("skill").setColor(hasSkill ? FONT_COLOR::NORMAL_WHITE : FONT_COLOR::NORMAL_RED);
-    std::string effect = info.describe;
-    std::erase(effect, '\n');
-    label("effect").setText(effect);
-    if (Node* caption = layout.findByName(card + "/effectCaption"))
-        caption->setVisible(hasSkill);
+Label& PieceCard::write(std::string_view label, std::string_view text) const
+{
+    Label& written = layout_.get<Label>(pathOf(label));
+    written.setText(text);
+    return written;
+}
+
+void PieceCard::writeSkill(std::string_view skill, std::string_view effect) const
+{
+    write("skill", skill);
+    write("effect", effect).setVisible(info_.hasSkill());
+    layout_.get(pathOf("skillCaption")).setVisible(info_.hasSkill());
 }
 
 } // namespace orbilune

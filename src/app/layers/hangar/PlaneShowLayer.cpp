@@ -14,6 +14,8 @@
 #include "engine/ui/PageView.h"
 #include "rules/Shopping.h"
 
+#include <utility>
+
 namespace orbilune {
 
 using namespace engine;
@@ -53,9 +55,9 @@ PlaneShowLayer::PlaneShowLayer(Game& game, int start)
     onAndroidBack([this] { game_.app.enterIndexScene(); });
     showSoundIcon();
 
-    carousel_.jumpToPage(start == 0 ? 0 : lastPage);
     carousel_.onPageChanged([this](int page) { turnTo(page); });
     carousel_.scrollToPage(start == 0 ? 1 : modelCount);
+    turnTo(carousel_.currentPage());
 }
 
 void PlaneShowLayer::onExit()
@@ -91,6 +93,8 @@ void PlaneShowLayer::wireArrow(std::string_view name, int step)
 
 void PlaneShowLayer::turnTo(int page)
 {
+    if (std::exchange(page_, page) == page)
+        return;
     if (page == 0 || page == lastPage) {
         game_.app.enterIndexLayer();
         return;
@@ -123,9 +127,12 @@ void PlaneShowLayer::showFighter(int id)
     showSkill(row.skillId);
 
     const bool isForSale = id != starterFighter;
-    layout_.get<Label>("price/amount").setNumber(row.pay);
-    layout_.get("price").setVisible(isForSale);
-    layout_.get<Label>("notForSale").setText(isForSale ? "" : ENGLISH::foundInLevels.text);
+    Label& price = layout_.get<Label>("price/amount");
+    Node& diamond = layout_.get("price/diamond");
+    price.setText(isForSale ? fill("%d", row.pay) : ENGLISH::foundInLevels.str());
+    diamond.setVisible(isForSale);
+    price.setPosition(price.parent()->size().center() +
+                      Vec2{isForSale ? diamond.size().width / 2 : 0, 0});
     layout_.get("buyCaption").setVisible(isForSale);
     layout_.get("mapCaption").setVisible(!isForSale);
 }
@@ -141,7 +148,7 @@ void PlaneShowLayer::showSkill(int skillId)
 
 void PlaneShowLayer::pressBuy()
 {
-    const int id = fighterOn(carousel_.currentPage());
+    const int id = fighterOn(page_);
     if (id == starterFighter) {
         game_.app.enterMapScene();
         return;
@@ -149,7 +156,8 @@ void PlaneShowLayer::pressBuy()
 
     const int price = game_.tables().dataProp.getPlayerEquip(id).value().pay;
     if (game_.dataUser().getDiamond() < price) {
-        addChild(PubDialog::newXZBZDialog(game_, ENGLISH::buyNow, price, [this, id] { grant(id); }),
+        addChild(PubDialog::newXZBZDialog(game_, ENGLISH::buyNow, PubDialog::inPriceUnits(price),
+                                          price, [this, id] { grant(id); }),
                  hub::overlayZ);
         return;
     }

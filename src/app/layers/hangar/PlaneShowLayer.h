@@ -34,6 +34,7 @@ private:
     engine::Layout& layout_;
     engine::PageView& carousel_;
     std::vector<FiringDemo*> demos_; ///< One to a model.
+    int page_ = 0; ///< The page that the panel describes, also while the carousel slides away.
 };
 
 } // namespace orbilune

@@ -1,6 +1,5 @@
 #include "app/layers/hangar/SlotDialog.h"
 
-#include "app/layers/common/ItemInfo.h"
 #include "app/layers/hangar/HangarSteps.h"
 #include "app/layers/hangar/PieceCard.h"
 #include "config/Layouts.h"
@@ -52,7 +51,13 @@ void SlotDialog::show(Slot slot)
     slot_ = slot;
     for (const Slot tab : allSlots)
         layout.get<Button>(tabOf(tab)).setSelected(tab == slot);
-    showPieceCard(game_, layout, "piece", *game_.dataUser().getWorn(slot));
+
+    const PieceCard card(game_, layout, "piece", *game_.dataUser().getWorn(slot));
+    card.write("family", card.info().type);
+    card.write("level", card.info().level);
+    std::string effect = card.info().describe;
+    std::erase(effect, '\n');
+    card.writeSkill(skillLine(card.info()), effect);
 }
 
 void SlotDialog::runWalkthroughStep()

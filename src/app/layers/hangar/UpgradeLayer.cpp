@@ -22,12 +22,14 @@ std::string requirementName(std::size_t index)
     return "requirement" + std::to_string(index + 1);
 }
 
-/// Why neither kind of advance is on offer, or nothing.
-std::string_view obstacleText(AdvanceStatus status)
+/// Why neither kind of advance is on offer, if that is so.
+std::optional<std::string_view> obstacleText(AdvanceStatus status)
 {
     if (status == AdvanceStatus::topQuality)
-        return ENGLISH::topQualityReached;
-    return status == AdvanceStatus::levelTooLow ? ENGLISH::advanceNeedsMaxLevel.text : "";
+        return ENGLISH::topQualityReached.text;
+    if (status == AdvanceStatus::levelTooLow)
+        return ENGLISH::advanceNeedsMaxLevel.text;
+    return std::nullopt;
 }
 
 } // namespace
@@ -67,25 +69,39 @@ void UpgradeLayer::setUpRequirement(std::size_t index)
     layout_.get(name + "/missing").runAction(forever(sequence(fadeOut(1s), fadeIn(1s))));
     layout_.get<Widget>(name).onTap([this, index] {
         const int code = plan(AdvanceKind::normal).requirements[index].itemCode;
-        const DataTables& tables = game_.tables();
-        open(itemKind(code) == ItemKind::equipment
-                 ? PubDialog::newShowInfoDialog(game_, equipmentInfo(tables, *piece_))
-                 : PubDialog::newShowRMInfoDialog(game_, propInfo(tables, code)));
+        if (itemKind(code) == ItemKind::equipment)
+            showItemInfo(game_, *this, *piece_);
+        else
+            showItemInfo(game_, *this, code);
     });
 }
 
 void UpgradeLayer::refresh()
 {
     const AdvancePlan normal = plan(AdvanceKind::normal);
-    showPieceCard(game_, layout_, "current", *piece_);
-    showPieceCard(game_, layout_, "next", normal.result);
+    showSide("current", *piece_, {25, 50, 75});
+    showSide("next", normal.result, {20, 40, 60});
     for (std::size_t index = 0; index < requirementCount; ++index)
         showRequirement(index, normal.requirements[index]);
 
-    const std::string_view obstacle = obstacleText(normal.status);
-    layout_.get<Label>("status").setText(obstacle);
-    offerWork(obstacle.empty());
+    const std::optional<std::string_view> obstacle = obstacleText(normal.status);
+    layout_.get<Label>("status").setText(obstacle.value_or(" "));
+    layout_.get("statusStrip").setVisible(obstacle.has_value());
+    layout_.get("prices").setVisible(!obstacle);
+    offerWork(!obstacle);
     showPrices(normal.price, plan(AdvanceKind::oneKey).price);
+}
+
+void UpgradeLayer::showSide(const std::string& side, const EquipmentItem& piece,
+                            std::initializer_list<std::size_t> lineEnds)
+{
+    const PieceCard card(game_, layout_, side, piece);
+    const EquipmentInfo& info = card.info();
+    const int maxLevel = game_.tables().dataProp.getPlayerEquip(piece.id).value().maxLevel;
+    card.write("level", fill("%d/%d", piece.level, maxLevel));
+    card.write("skillCaption", info.skillName);
+    card.writeSkill(info.hasSkill() ? fill("Lv. %d", info.skillLevel) : ENGLISH::none.str(),
+                    cutLines(info.describe, lineEnds));
 }
 
 void UpgradeLayer::showRequirement(std::size_t index, const Requirement& needed)
@@ -111,7 +127,8 @@ void UpgradeLayer::tryAdvance(AdvanceKind kind)
     } else if (offer.status == AdvanceStatus::diamondsShort && kind == AdvanceKind::normal) {
         Toast::show(game_, ENGLISH::notEnoughDiamonds);
     } else if (offer.status == AdvanceStatus::diamondsShort) {
-        open(PubDialog::newXZBZDialog(game_, ENGLISH::advanceNow, offer.price,
+        open(PubDialog::newXZBZDialog(game_, ENGLISH::advanceNow,
+                                      PubDialog::inPriceUnits(offer.price), offer.price,
                                       [this, kind] { advance(kind, Payment::waived); }));
     }
 }

@@ -17,6 +17,9 @@ private:
     void fitStands();
     void setUpRequirement(std::size_t index);
     void refresh() override;
+    /// `lineEnds` cut the skill's description.
+    void showSide(const std::string& side, const EquipmentItem& piece,
+                  std::initializer_list<std::size_t> lineEnds);
     void showRequirement(std::size_t index, const Requirement& needed);
 
     void tryAdvance(AdvanceKind kind);

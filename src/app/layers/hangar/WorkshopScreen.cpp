@@ -14,6 +14,12 @@ namespace {
 constexpr int pickerZ = 10000;
 constexpr int lightZ = 5;
 constexpr int hintZ = 10;
+constexpr Color disabledTint{100, 100, 100};
+constexpr Color disabledCaption{150, 150, 150};
+
+// Names in the animation cache.
+constexpr const char* flareName = "Animation1";
+constexpr const char* absorbName = "Animation2";
 
 void playLight(Node& parent, Vec2 position, const AnimationPtr& animation, int times, Seconds wait)
 {
@@ -33,8 +39,8 @@ WorkshopScreen::WorkshopScreen(Game& game, std::string_view layoutFile, Slot slo
 {
     game_.display.addSpriteFramesWithFile(GAME_IMAGE::CON_EFFECT_FILE,
                                           GAME_IMAGE::CON_EFFECT_IMAGE);
-    flare_ = game_.display.newAnimation("CE_000{}.png", 9, 1.0s / 9);
-    absorb_ = game_.display.newAnimation("CEC_000{}.png", 10, 0.1s);
+    flare_ = game_.display.cachedAnimation(flareName, "CE_000{}.png", 9, 1.0s / 9);
+    absorb_ = game_.display.cachedAnimation(absorbName, "CEC_000{}.png", 10, 0.1s);
     onBack([this] { game_.app.enterPlaneScene(slot_); });
     setUpdate([this] { followDepot(); });
 }
@@ -79,12 +85,13 @@ void WorkshopScreen::showPrices(double usual, double oneKey)
 
 void WorkshopScreen::offerWork(bool isOffered)
 {
-    layout_.get("prices").setVisible(isOffered);
+    const Color tint = isOffered ? Color{} : disabledTint;
     for (const char* name : {"confirm", "oneKey"}) {
         Widget& button = layout_.get<Widget>(name);
         button.setEnabled(isOffered);
+        button.setColor(tint);
         for (Node* caption : button.children())
-            caption->setOpacity(isOffered ? opaque : opaque / 2);
+            caption->setColor(isOffered ? tint : disabledCaption);
     }
 }
 
@@ -110,6 +117,8 @@ void WorkshopScreen::onExit()
     HangarScreen::onExit();
     game_.display.removeSpriteFramesWithFile(GAME_IMAGE::CON_EFFECT_FILE);
     game_.assets.textures.remove(GAME_IMAGE::CON_EFFECT_IMAGE);
+    for (const char* name : {flareName, absorbName})
+        game_.assets.animations.erase(name);
 }
 
 } // namespace orbilune

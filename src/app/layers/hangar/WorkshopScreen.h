@@ -19,7 +19,7 @@ protected:
 
     void showPrices(double usual, double oneKey);
 
-    /// Without work on offer both buttons are off, and their prices hidden.
+    /// Without work on offer both buttons are off.
     void offerWork(bool isOffered);
 
     /// The light of a piece that gains power, over the middle of `picture`.
