@@ -104,6 +104,20 @@ TEST(Hud, LowHpBringsUpTheGiftPackOnceUnlessABossIsNearlyBeaten)
     EXPECT_THAT(winner.told, ElementsAre());
 }
 
+TEST(Hud, AKillingHitBringsUpTheReviveOfferAloneAndKeepsTheGiftForLater)
+{
+    HudGame player(0, 0.3);
+    player.report(Report::playerHP, 0);
+    player.report(Report::dead);
+    player.wait(0.5s);
+    player.press(ENGLISH::reviveNow);
+    player.wait(1s);
+    EXPECT_THAT(player.told, ElementsAre(Command::cbtLife));
+
+    player.report(Report::playerHP, 10);
+    EXPECT_TRUE(player.canPress("closeGift"));
+}
+
 TEST(Hud, SuppliesAreSpentThenOfferedAndTheButtonsDieWithTheBattle)
 {
     HudGame player;

@@ -23,7 +23,7 @@ MainScene::MainScene(Game& game, const BattleSetup& battle) : Layer(game)
                                   .showBombGuide = [this] { hud_->showBombGuide(); }};
     addChild(std::make_unique<MainBg>(game, battle.levelID), sceneryZ);
     mainLayer_ = &addChild(std::make_unique<MainLayer>(game, battle, pointers), fightZ);
-    hud_ = &addChild(std::make_unique<MainLayerUI>(game, battle.levelID), hudZ, hudTag);
+    hud_ = &addChild(MainLayerUI::newMainLayerUI(game, battle.levelID), hudZ, hudTag);
 }
 
 void MainScene::onEnter()

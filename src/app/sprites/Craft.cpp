@@ -12,6 +12,7 @@ using namespace engine;
 namespace {
 
 constexpr std::array<std::string_view, 5> hueNames{"green", "blue", "purple", "orange", "yellow"};
+constexpr std::array gunFlashTags{100, 101};
 constexpr double artScale = 0.5; ///< Hulls and glows are drawn at twice their size.
 
 /// The right-hand one of each pair; a muzzle in the middle stands alone.
@@ -107,7 +108,7 @@ void Craft::newLaser()
         if (!kind)
             continue;
 
-        Laser& beam = battery.mount->addChild(std::make_unique<Laser>(*kind), -1);
+        Laser& beam = battery.mount->addChild(Laser::newLaser(*kind), -1);
         // The beam of a small wingman must still reach what it hits.
         beam.setScale({beam.scale().x, 1 / battery.mount->scale().y});
         lasers_.push_back(&beam);
@@ -177,16 +178,23 @@ void Craft::addJet(Vec2 position, int z)
 
 void Craft::addGunFlashes()
 {
-    gunFlashes_ = &figure_.add();
-    const auto addFlash = [this](Vec2 muzzle) {
+    const auto addFlash = [this](Vec2 muzzle, int tag) {
         const auto stem = fmt::format("gunpoint_{}", hueNames.at(hue_ - 1));
-        gunFlashes_->addChild(newFlame(game_.display, stem, 0.12s, muzzle)).setScale(0.7);
+        figure_.addChild(newFlame(game_.display, stem, 0.12s, muzzle), 0, tag).setScale(0.7);
     };
 
     const Vec2 muzzle = fittingsOf(model_).muzzle;
-    addFlash(muzzle);
+    addFlash(mirrored(muzzle), gunFlashTags[0]);
     if (muzzle.x != 0)
-        addFlash(mirrored(muzzle));
+        addFlash(muzzle, gunFlashTags[1]);
+}
+
+void Craft::hideGunFlashes()
+{
+    for (const int tag : gunFlashTags) {
+        if (Node* flash = figure_.childByTag(tag))
+            flash->setVisible(false);
+    }
 }
 
 } // namespace orbilune

@@ -66,13 +66,13 @@ protected:
     void addJets(int z);
     void addJet(engine::Vec2 position, int z);
     void addGunFlashes();
+    void hideGunFlashes();
 
     Game& game_;
     const int model_;
     Node& figure_;
     engine::Sprite* body_ = nullptr;
     engine::Armature* berserkBody_ = nullptr;
-    Node* gunFlashes_ = nullptr;
 
 private:
     std::size_t levelInUse() const;

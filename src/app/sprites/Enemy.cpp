@@ -67,7 +67,6 @@ Enemy::Enemy(Game& game, int id, const EnemyRow& row, int positionID, double bul
         setRotation(row.trace.angle);
     if (row.trace.shape == TraceShape::path)
         followPath(row);
-    lastPosition_ = position();
     equip(row);
 }
 
@@ -95,7 +94,7 @@ void Enemy::equip(const EnemyRow& row)
 
     removeBeams();
     for (const EnemyLaserDef& def : row.laser)
-        lasers_.push_back(&addChild(std::make_unique<EnemyLaser>(game_, def), beamZ));
+        lasers_.push_back(&addChild(EnemyLaser::newLaser(game_, def), beamZ));
 }
 
 void Enemy::removeBeams()
@@ -106,15 +105,15 @@ void Enemy::removeBeams()
 
 void Enemy::run()
 {
-    if (isActive() && !isHeld()) {
-        if (const std::optional<Vec2> next = trajectory_.step(position())) {
-            setPosition(*next);
-        } else {
-            state_ = E_STATE_INACTIVE;
-            isRemove_ = true;
-        }
+    if (!isActive() || isHeld())
+        return;
+
+    if (const std::optional<Vec2> next = trajectory_.step(position())) {
+        setPosition(*next);
+    } else {
+        state_ = E_STATE_INACTIVE;
+        isRemove_ = true;
     }
-    velocity_ = position() - std::exchange(lastPosition_, position());
 }
 
 void Enemy::fire(Flock<Bullet>& bullets, Vec2 target)

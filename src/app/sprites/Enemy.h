@@ -37,8 +37,6 @@ public:
 
     engine::Vec2 getPos() const { return position(); }
     engine::Rect getBox() const { return engine::Rect::around(position(), hitSize_); }
-    /// How far it has moved between its last two runs.
-    engine::Vec2 velocity() const { return velocity_; }
 
     /// One frame of movement.
     void run();
@@ -83,8 +81,6 @@ private:
     Guns weaponSet_;
     std::vector<EnemyLaser*> lasers_;
     Trajectory trajectory_;
-    engine::Vec2 lastPosition_{0, 0};
-    engine::Vec2 velocity_{0, 0};
 };
 
 /// A regular enemy at the spawn point `positionID`.

@@ -8,16 +8,23 @@ namespace orbilune {
 
 using namespace engine;
 
-EnemyHpBar::EnemyHpBar(const Display& display, int style)
+namespace {
+
+std::unique_ptr<Sprite> newPart(const Display& display, int style, int part)
 {
-    const auto stem = fmt::format("res/enemy/hpBar/hpBar{}", style);
-    addChild(display.newSprite(stem + "_0.png"));
-    fill_ = &add<CroppedSprite>(display.newSprite(stem + "_1.png")->frame());
+    return display.newSprite(fmt::format("res/enemy/hpBar/hpBar{}_{}.png", style, part));
 }
+
+} // namespace
+
+EnemyHpBar::EnemyHpBar(const Display& display, int style)
+    : hpBar0_(addChild(newPart(display, style, 0))),
+      hpBar1_(add<CroppedSprite>(newPart(display, style, 1)->frame()))
+{}
 
 void EnemyHpBar::setShare(double share)
 {
-    fill_->setCrop({0, 0, fill_->size().width * share, fill_->size().height});
+    hpBar1_.setCrop({0, 0, hpBar1_.size().width * share, hpBar1_.size().height});
 }
 
 } // namespace orbilune

@@ -19,7 +19,8 @@ public:
     void setShare(double share);
 
 private:
-    engine::CroppedSprite* fill_;
+    engine::Sprite& hpBar0_;        ///< The frame,
+    engine::CroppedSprite& hpBar1_; ///< and its fill.
 };
 
 } // namespace orbilune

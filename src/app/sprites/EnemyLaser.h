@@ -12,6 +12,11 @@ class EnemyLaser : public engine::Node {
 public:
     static constexpr std::string_view sheet = "res/enemy/laser/e_laser.plist";
 
+    static std::unique_ptr<EnemyLaser> newLaser(Game& game, const EnemyLaserDef& def)
+    {
+        return std::make_unique<EnemyLaser>(game, def);
+    }
+
     EnemyLaser(Game& game, const EnemyLaserDef& def);
 
     /// The damage of each touch.

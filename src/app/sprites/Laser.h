@@ -25,6 +25,11 @@ public:
     static constexpr double freeLength = 1140;
 
     /// `kind` must outlive the beam's last update.
+    static std::unique_ptr<Laser> newLaser(const LaserKind& kind)
+    {
+        return std::make_unique<Laser>(kind);
+    }
+
     explicit Laser(const LaserKind& kind);
 
     /// The tag of the enemy that it touches in this frame; to be set before `setLength`.

@@ -22,19 +22,14 @@ constexpr int blinkDuration = 60;
 constexpr double blinkOpacity = 128;
 constexpr double shakeReach = 3;
 constexpr int bankDuration = 20;
+constexpr Seconds rollFrameTime = 0.05s;
 constexpr double coreShareOfBox = 0.2;
 constexpr double refillShare = 0.25;
 constexpr double wingmanDistance = 100;
 constexpr double explosionScale = 2;
 constexpr double reentryDepth = 200;
 constexpr int jetZ = -2;
-
-/// The frame of a hull that is level (0), or banked by 1 or 2 steps in either direction.
-std::string poseName(int model, int pose)
-{
-    return pose == 0 ? fmt::format("p{}.png", model)
-                     : fmt::format("p{}_{}{}.png", model, pose > 0 ? 'l' : 'r', std::abs(pose));
-}
+constexpr int shieldZ = 1;
 
 } // namespace
 
@@ -43,6 +38,8 @@ Player::Player(Game& game, std::optional<double> enemyPower)
       power_(combatPower(game.dataUser())),
       maxHp_(game.dataUser().getArmorData().attack),
       armorSkill_(game.dataUser().getArmorData().skill),
+      leftRoll_(newRoll('l')),
+      rightRoll_(newRoll('r')),
       hp_(maxHp_)
 {
     addJets(jetZ);
@@ -50,7 +47,7 @@ Player::Player(Game& game, std::optional<double> enemyPower)
     addHull();
     addGlow(-50);
     addWingmen(game.dataUser().getWingmanData().type);
-    protect_ = &add<Shield>(game, model_);
+    protect_ = &addChild(std::make_unique<Shield>(game, model_), shieldZ);
     arm(strengthFactor(power_, enemyPower));
 }
 
@@ -100,8 +97,8 @@ void Player::run()
 
     if (state_ == P_STATE_INVISIBLE)
         runBlink();
-    if (bank_ != 0)
-        runBank();
+    if (bank_ != 0 && bankHold_-- <= 0)
+        move(2 * bank_);
     if (isBerserk()) {
         if (runBerserk(berserkDuration))
             playOnWingmen(fold);
@@ -128,28 +125,32 @@ void Player::playOnWingmen(Movement movement)
 
 void Player::move(int direction)
 {
-    if (std::exchange(bank_, direction) == direction)
+    const bool returns = std::abs(direction) == 2;
+    if (direction == bank_ || (!returns && std::abs(direction) != 1))
         return;
+
+    bank_ = returns ? 0 : direction;
     bankHold_ = bankDuration;
-    roll({0, direction, 2 * direction});
-}
-
-void Player::runBank()
-{
-    if (bankHold_-- > 0)
-        return;
-    roll({2 * bank_, bank_, 0});
-    bank_ = 0;
-}
-
-void Player::roll(std::initializer_list<int> poses)
-{
-    auto animation = std::make_shared<Animation>();
-    animation->frameTime = 0.05s;
-    for (const int pose : poses)
-        animation->frames.push_back(game_.display.newSpriteFrame(poseName(model_, pose)));
+    const Roll& roll = direction > 0 ? leftRoll_ : rightRoll_;
     body_->stopAllActions();
-    body_->runAction(animate(std::move(animation)));
+    body_->runAction(animate(returns ? roll.back : roll.out));
+}
+
+Player::Roll Player::newRoll(char side) const
+{
+    Animation out{{levelFrame()}, rollFrameTime};
+    for (const int step : {1, 2}) {
+        out.frames.push_back(
+            game_.display.newSpriteFrame(fmt::format("p{}_{}{}.png", model_, side, step)));
+    }
+    Animation back = out;
+    std::ranges::reverse(back.frames);
+    return {std::make_shared<Animation>(out), std::make_shared<Animation>(back)};
+}
+
+FramePtr Player::levelFrame() const
+{
+    return game_.display.newSpriteFrame(fmt::format("p{}.png", model_));
 }
 
 void Player::getReward(RewardKind kind)
@@ -252,7 +253,8 @@ void Player::cbtLife()
 {
     explosion_.remove();
     figure_.setVisible(true);
-    gunFlashes_->setVisible(true);
+    body_->stopAllActions();
+    body_->setFrame(levelFrame());
     hp_ = maxHp_;
     freshHPBar();
     invisible();
@@ -265,7 +267,7 @@ void Player::cbtLife()
 void Player::standDown()
 {
     state_ = P_STATE_BURN;
-    gunFlashes_->setVisible(false);
+    hideGunFlashes();
     endBlink();
     newLaser();
 }

@@ -36,7 +36,8 @@ public:
     void run() override;
     void powerful() override;
 
-    /// Banks for a moment: 1 while moving right, -1 while moving left.
+    /// Banks for a moment: 1 while moving right, -1 while moving left. Twice that returns
+    /// from the bank.
     void move(int direction);
 
     void byHit(double damage);
@@ -50,14 +51,20 @@ public:
     void standDown();
 
 private:
+    /// From level flight into a bank, and back.
+    struct Roll {
+        engine::AnimationPtr out;
+        engine::AnimationPtr back;
+    };
+
     bool isArmed() const override { return isInPlay(); }
 
     void addWingmen(int model);
     void arm(double strength);
+    Roll newRoll(char side) const;
+    engine::FramePtr levelFrame() const;
 
     void runBlink();
-    void runBank();
-    void roll(std::initializer_list<int> poses);
     void playOnWingmen(Movement movement);
     void raiseLevel(int steps);
     void invisible();
@@ -70,6 +77,8 @@ private:
     const double power_;
     const double maxHp_;
     const std::optional<SkillRow> armorSkill_;
+    const Roll leftRoll_;
+    const Roll rightRoll_;
     double hp_;
     PlayerState state_ = P_STATE_ACTIVE;
     int blinkCount_ = 0;

@@ -62,8 +62,9 @@ protected:
 
     static bool moves(Enemy& enemy)
     {
+        const Vec2 before = enemy.position();
         enemy.run();
-        return length(enemy.velocity()) > 0;
+        return enemy.position() != before;
     }
 
     static void updateBeam(Enemy& enemy, int frames)

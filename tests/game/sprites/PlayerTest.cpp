@@ -3,6 +3,7 @@
 #include "app/layers/common/FiringDemo.h"
 #include "app/sprites/Loadout.h"
 #include "app/sprites/Preview.h"
+#include "app/sprites/Shield.h"
 #include "engine/gfx/DrawList.h"
 #include "game/sprites/Stage.h"
 
@@ -56,6 +57,15 @@ protected:
             profile().setWorn(slotOf(id), {.uuid = std::to_string(id), .id = id, .level = level});
         }
         return put(createPlayer(game()));
+    }
+
+    /// Whether something beneath `node` has that frame now.
+    bool wears(const Node& node, std::string_view frame)
+    {
+        const auto* sprite = dynamic_cast<const Sprite*>(&node);
+        return (sprite && sprite->frame() == game().display.newSpriteFrame(frame)) ||
+               std::ranges::any_of(node.children(),
+                                   [&](Node* part) { return wears(*part, frame); });
     }
 
     std::size_t quadsDrawn()
@@ -175,6 +185,53 @@ TEST_F(Fighter, AShieldBlastsASecondBeforeItEnds)
     player.getReward(R_PROTECT);
     EXPECT_EQ(framesLeft(), 600);
     EXPECT_EQ(blasts, (std::vector{240, 540}));
+}
+
+TEST_F(Fighter, AShieldBlinksFromHalfwayAndAPickUpCallsOffItsBlast)
+{
+    Shield& shield = scene().add<Shield>(game(), 1);
+    shield.raise();
+    std::vector<int> changes;
+    for (int count = 0; count < 280; ++count) {
+        const double before = shield.opacity();
+        shield.run();
+        wait(1);
+        if (shield.opacity() != before)
+            changes.push_back(count);
+    }
+    EXPECT_EQ(changes, (std::vector{150, 165, 180, 195, 210, 225, 270}));
+    EXPECT_GT(shield.scale().x, 15);
+
+    shield.raise();
+    wait(10);
+    EXPECT_EQ(shield.scale().x, 2);
+    EXPECT_EQ(shield.opacity(), opaque);
+}
+
+TEST_F(Fighter, ABankHoldsFor20FramesUnlessTheOppositeOneReplacesIt)
+{
+    Player& player = launch();
+    const auto poseAfter = [&](int frames) {
+        run(player, frames);
+        wait(0.2s);
+        return wears(player, "p1_l2.png") ? 1 : wears(player, "p1_r2.png") ? -1 : 0;
+    };
+
+    player.move(1);
+    EXPECT_EQ(poseAfter(15), 1);
+    player.move(1);
+    EXPECT_EQ(poseAfter(5), 1);
+    EXPECT_EQ(poseAfter(1), 0) << "moving on does not lengthen a bank";
+    EXPECT_TRUE(wears(player, "p1.png"));
+
+    player.move(1);
+    run(player, 15);
+    player.move(-1);
+    EXPECT_EQ(poseAfter(20), -1);
+
+    player.byHit(player.maxHp());
+    player.cbtLife();
+    EXPECT_EQ(poseAfter(0), 0) << "a revived fighter flies in level";
 }
 
 TEST_F(Fighter, DyingInBerserkShowsOnlyTheExplosionAndAReviveResumesIt)

@@ -26,7 +26,7 @@ void Drops::leaveFor(const Enemy& enemy)
         showerStars(enemy);
 
     const int enemyIndex = enemy.tag() - firstScriptedTag + 1;
-    for (const DropBatch& batch : plan_) {
+    for (const DropBatch& batch : dropPlan_) {
         if (batch.enemyIndex == enemyIndex)
             scatter(enemy.getPos(), batch.kind, batch.count);
     }

@@ -8,8 +8,8 @@ namespace orbilune {
 /// Puts on the field the pick-ups that a death leaves.
 class Drops {
 public:
-    Drops(Game& game, Flock<Reward>& pickUps, DropPlan plan)
-        : game_(game), pickUps_(pickUps), plan_(std::move(plan))
+    Drops(Game& game, Flock<Reward>& pickUps, DropPlan dropPlan)
+        : game_(game), pickUps_(pickUps), dropPlan_(std::move(dropPlan))
     {}
 
     /// Its planned batches, what its own chances give and, at a boss's last death, its stars.
@@ -25,7 +25,7 @@ private:
 
     Game& game_;
     Flock<Reward>& pickUps_;
-    DropPlan plan_;
+    DropPlan dropPlan_;
 };
 
 } // namespace orbilune

@@ -18,14 +18,21 @@ namespace {
 constexpr int pauseDialogZ = 5;
 constexpr GuidePlace guidePlace{.z = 10000, .tag = MainLayerUI::guideTag};
 
-constexpr std::string_view firstBossBar = "ProgressBar_21";
-constexpr std::string_view secondBossBar = "ProgressBar_21_2";
-
 constexpr double giftChance = 0.3;
 constexpr double lowHp = 30;
 constexpr double bossNearlyBeaten = 10;
 
 } // namespace
+
+std::unique_ptr<MainLayerUI> MainLayerUI::newMainLayerUI(Game& game, int levelID)
+{
+    return std::make_unique<MainLayerUI>(game, levelID);
+}
+
+std::unique_ptr<Node> MainLayerUI::newPauseDialog(Game& game, std::function<void()> refresh)
+{
+    return std::make_unique<PauseDialog>(game, std::move(refresh));
+}
 
 MainLayerUI::MainLayerUI(Game& game, int levelID)
     : Layer(game),
@@ -34,6 +41,7 @@ MainLayerUI::MainLayerUI(Game& game, int levelID)
       shieldButton_(layout_.get<Widget>("Button_2")),
       pauseButton_(layout_.get<Widget>("Button_3")),
       hpBar_(add<HpBar>(layout_)),
+      bossPanel_(layout_),
       guide_(add<Guide>(game)),
       mayOfferGift_(game.random.real() <= giftChance)
 {
@@ -71,10 +79,10 @@ void MainLayerUI::handle(const MainLayerUIEvent& event)
         showBerserkTime(event.data);
         break;
     case bossHP_1:
-        showBossHp(firstBossBar, event.data);
+        showBossHp(BossPanel::Phase::first, event.data);
         break;
     case bossHP_2:
-        showBossHp(secondBossBar, event.data);
+        showBossHp(BossPanel::Phase::second, event.data);
         break;
     case diamond:
         layout_.get<Label>("Image_8/BitmapLabel_16").setNumber(static_cast<int>(event.data));
@@ -103,22 +111,13 @@ void MainLayerUI::refreshCounts()
 void MainLayerUI::showBerserkTime(double percent)
 {
     layout_.get("Image_18").setVisible(percent > 0);
+    layout_.get("Image_18/Image_17").setVisible(percent > 0);
     layout_.get<ProgressBar>("Image_18/ProgressBar_19").setPercent(percent);
 }
 
-void MainLayerUI::showBossHp(std::string_view barName, double percent)
+void MainLayerUI::showBossHp(BossPanel::Phase phase, double percent)
 {
-    Node& panel = layout_.get("Panel_7");
-    if (percent <= 0) {
-        panel.setVisible(false);
-    } else if (percent == 100) {
-        panel.setVisible(true);
-        for (const std::string_view bar : {firstBossBar, secondBossBar})
-            layout_.get(bar).setVisible(bar == barName);
-    }
-    layout_.get<ProgressBar>(barName).setPercent(percent);
-    layout_.get<Label>("Panel_7/Image_20/Label_33").setText(fill("%d%", percent));
-
+    bossPanel_.report(phase, percent);
     if (percent < bossNearlyBeaten)
         mayOfferGift_ = false;
 }
@@ -127,8 +126,8 @@ void MainLayerUI::showPauseDialog()
 {
     if (pauseDialog_)
         return;
-    pauseDialog_ = game_.scene().addChild(
-        std::make_unique<PauseDialog>(game_, [this] { refreshCounts(); }), pauseDialogZ);
+    pauseDialog_ =
+        game_.scene().addChild(newPauseDialog(game_, [this] { refreshCounts(); }), pauseDialogZ);
     tellBattle(Command::pause);
 }
 
@@ -170,7 +169,8 @@ void MainLayerUI::offerSupplies(PubDialog::Supplies supplies)
 
 void MainLayerUI::offerGiftAt(double hpPercent)
 {
-    if (hpPercent >= lowHp || !mayOfferGift_ ||
+    // A killing hit brings up the revive offer, and the pack would be left lying beneath that.
+    if (hpPercent <= 0 || hpPercent >= lowHp || !mayOfferGift_ ||
         game_.store.getInt(GAME_KEY::BUY_GIFT_TIME) >= GiftLayer::takenEnough)
         return;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/layers/battle/BossPanel.h"
 #include "app/layers/common/PubDialog.h"
 
 namespace orbilune {
@@ -14,6 +15,9 @@ public:
     /// The tag of a tip's pointer in the scene. It goes when its button is pressed.
     static constexpr int guideTag = 123987;
 
+    static std::unique_ptr<MainLayerUI> newMainLayerUI(Game& game, int levelID);
+    static std::unique_ptr<Node> newPauseDialog(Game& game, std::function<void()> refresh);
+
     MainLayerUI(Game& game, int levelID);
 
     void showProtectGuide();
@@ -25,7 +29,7 @@ private:
 
     void refreshCounts();
     void showBerserkTime(double percent);
-    void showBossHp(std::string_view barName, double percent);
+    void showBossHp(BossPanel::Phase phase, double percent);
 
     void showPauseDialog();
     void useBomb();
@@ -39,6 +43,7 @@ private:
     engine::Widget& shieldButton_;
     engine::Widget& pauseButton_;
     HpBar& hpBar_;
+    BossPanel bossPanel_;
     Guide& guide_;
 
     /// There from the pause to the end of the countdown.

@@ -3,11 +3,10 @@
 #include "app/Game.h"
 #include "app/layers/battle/Banners.h"
 #include "app/layers/battle/MainBg.h"
-#include "app/sprites/Enemy.h"
+#include "app/layers/battle/Tips.h"
+#include "app/sprites/Boss.h"
 #include "app/sprites/Explosion.h"
 #include "config/Images.h"
-
-#include <fmt/format.h>
 
 namespace orbilune {
 
@@ -47,7 +46,7 @@ void preloadBosses(Game& game, const LevelRow& level)
             if (!isBossId(entry.enemyID))
                 continue;
             game.display.addSpriteFramesWithFile(GAME_IMAGE::WARNING_FILE);
-            game.assets.armature(fmt::format("res/boss/b{}.ExportJson", bossModel(entry.enemyID)));
+            game.assets.armature(Boss::armatureFile(entry.enemyID));
             game.audio.preloadMusic(GAME_SOUND::GAME_BOSS_BG);
         }
     }
@@ -70,6 +69,7 @@ void preloadBattle(Game& game, int levelID)
     for (const std::string_view sheet : battleSheets)
         game.display.addSpriteFramesWithFile(sheet);
     Enemy::preload(game);
+    Tips::preload(game);
     burnAnimation(game);
     bombAnimation(game.display);
 }

@@ -2,6 +2,7 @@
 
 #include "app/layers/battle/Battlefield.h"
 #include "app/layers/guide/Guide.h"
+#include "app/layers/guide/TextGuideLayer.h"
 #include "config/Keys.h"
 #include "config/Texts.h"
 
@@ -17,6 +18,19 @@ constexpr GuidePlace bombTipPlace{.tag = 123969};
 constexpr GuidePlace berserkTipPlace{.z = 123456, .tag = 654321};
 
 } // namespace
+
+void Tips::preload(Game& game)
+{
+    const std::array keys{FIGHTING_GUIDE, PROTECT_TIP, BOMB_TIP, BAO_ZOU_TIP};
+    if (std::ranges::none_of(keys, [&](std::string_view key) { return game.isStepPending(key); }))
+        return;
+
+    // Building them fills the caches.
+    const GuideLayer pointer(game);
+    TextGuideLayer bubble(game);
+    if (game.isStepPending(FIGHTING_GUIDE))
+        bubble.showTextGuideLayerWithPlayer({}, {}, Guide::usualBubble, {});
+}
 
 Tips::Tips(Game& game, Battlefield& field, Pointers pointers)
     : game_(game), field_(field), pointers_(std::move(pointers)), guide_(add<Guide>(game))

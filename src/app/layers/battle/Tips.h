@@ -17,6 +17,9 @@ public:
         std::function<void()> showBombGuide;
     };
 
+    /// For the loading screen: what the tips that this player has not seen are made of.
+    static void preload(Game& game);
+
     Tips(Game& game, Battlefield& field, Pointers pointers);
 
     void bossAppeared();

@@ -36,8 +36,10 @@ void WarningLayer::addRow(const Row& row)
 
 void WarningLayer::addCentre()
 {
-    const auto addUnseen = [this](std::string_view frame, double x, Action action) {
-        Sprite& sprite = addChild(game_.display.newSprite(frame, {x, 500}));
+    Node& centre = add();
+    int tag = 0;
+    const auto addUnseen = [&](std::string_view frame, double x, Action action) {
+        Sprite& sprite = centre.addChild(game_.display.newSprite(frame, {x, 500}), 1, ++tag);
         sprite.setOpacity(0);
         sprite.runAction(std::move(action));
     };

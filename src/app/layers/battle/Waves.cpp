@@ -33,10 +33,11 @@ void Waves::step()
 
     spawnDue();
     ++waveFrame_;
-    if (!waves_[current_].entries.empty() || bossesAwaited_ > 0 || field_.enemies.hasChildren())
+    if (!waves_[waveIndex_ - 1].entries.empty() || bossesAwaited_ > 0 ||
+        field_.enemies.hasChildren())
         return;
 
-    ++current_;
+    ++waveIndex_;
     waveFrame_ = 0;
     reinforcements_.beginWave();
 }
@@ -46,7 +47,7 @@ void Waves::reinforce()
     const bool hasScripted = std::ranges::any_of(field_.enemies.members(), [](const Enemy& enemy) {
         return enemy.tag() != reinforcementTag;
     });
-    const int waveIndex = static_cast<int>(waveInPlay()) + 1;
+    const int waveIndex = static_cast<int>(waveInPlay());
     if (const auto id = reinforcements_.step(waveIndex, hasScripted, game_.random)) {
         const auto [hp, bullets] = factors();
         field_.enemies.addChild(newEnemy(game_, *id, reinforcementPosition, hp, bullets),
@@ -58,7 +59,7 @@ void Waves::spawnDue()
 {
     const auto isDue = [this](const SpawnEntry& entry) { return entry.time == waveFrame_; };
     const auto [hp, bullets] = factors();
-    std::vector<SpawnEntry>& entries = waves_[current_].entries;
+    std::vector<SpawnEntry>& entries = waves_[waveIndex_ - 1].entries;
     for (const SpawnEntry& entry : entries | std::views::filter(isDue)) {
         if (isBossId(entry.enemyID))
             announceBoss(entry);
@@ -84,13 +85,13 @@ void Waves::announceBoss(const SpawnEntry& entry)
 
 void Waves::addScripted(std::unique_ptr<Enemy> enemy)
 {
-    const int tag = nextTag_++;
+    const int tag = ++lastTag_;
     field_.enemies.addChild(std::move(enemy), tag, tag);
 }
 
 Waves::Factors Waves::factors() const
 {
-    const Wave& wave = waves_[waveInPlay()];
+    const Wave& wave = waves_[waveInPlay() - 1];
     if (!wave.hpFactor)
         return {};
     return {*wave.hpFactor, wave.bulletAttackFactor.value_or(1) * difficultyFactor_};

@@ -18,7 +18,7 @@ public:
     void step();
 
     /// The last wave is cleared.
-    bool wavesDone() const { return current_ == waves_.size(); }
+    bool wavesDone() const { return waveIndex_ > waves_.size(); }
 
 private:
     struct Factors {
@@ -31,8 +31,9 @@ private:
     void announceBoss(const SpawnEntry& entry);
     void addScripted(std::unique_ptr<Enemy> enemy);
 
-    /// Once all are cleared it is still the last, whose burst may not have come in full.
-    std::size_t waveInPlay() const { return std::min(current_, waves_.size() - 1); }
+    /// Counted from 1. Once all are cleared it is still the last, whose burst may not have come in
+    /// full.
+    std::size_t waveInPlay() const { return std::min(waveIndex_, waves_.size()); }
     Factors factors() const;
 
     Game& game_;
@@ -41,9 +42,9 @@ private:
     Reinforcements reinforcements_;
     std::function<void()> bossAppeared_;
     double difficultyFactor_;
-    std::size_t current_ = 0;
+    std::size_t waveIndex_ = 1;
     int waveFrame_ = 0;
-    int nextTag_ = firstScriptedTag;
+    int lastTag_ = firstScriptedTag - 1;
     int bossesAwaited_ = 0;
 };
 
