@@ -6,7 +6,7 @@ require "enemy.enemies"
 require "enemy.bosses"
 enemy = require("lib.enemy").group
 
-require "level.levels"
+require "level.campaign"
 require "level.activities"
 require "level.infos"
 require "level.pickUps"

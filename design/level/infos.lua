@@ -1,6 +1,6 @@
 -- What each map level costs, asks for and awards.
 
-local bosses, briefings, power = require "enemy.bosses", require "level.briefings", require "level.power"
+local bosses, briefings, power = require "enemy.bosses", require "level.campaign", require "level.power"
 local level, map = require "lib.level", require "lib.map"
 
 local byKind = {
@@ -44,10 +44,9 @@ local function dropsOf(id)
 end
 
 local function bossFields(id)
-    if id == 1 then return { bossInfo = 16761 } end
     local boss = bosses[id]
     return boss and {
-        bossInfo = ("Lv%d.%s"):format(id == 4 and 10 or 2 * id - 2, boss.name),
+        bossInfo = boss.title,
         bossTexture = map.kindOf(id) == "boss" and "x10" .. boss.id // 100000 or nil,
     } or {}
 end

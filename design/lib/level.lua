@@ -9,6 +9,7 @@ local level = { group = group }
 function level.left(n) return n end
 function level.top(n) return 8 + n end
 function level.right(n) return 25 - n end
+function level.opposite(position) return 25 - position end
 
 --- `count` enemies, one when absent, in file from a spawn point. `time` must be whole frames.
 function level.spawn(enemy, position, time, count)

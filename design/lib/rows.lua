@@ -60,6 +60,14 @@ function rows.only(description, names)
     return description
 end
 
+--- The keys of a table in order, so that the same design always gives the same ids.
+function rows.keys(of)
+    local keys = {}
+    for key in pairs(of) do keys[#keys + 1] = key end
+    table.sort(keys)
+    return keys
+end
+
 function rows.flag(condition) return condition and 1 or 0 end
 
 return rows

@@ -15,6 +15,7 @@ using namespace testing;
 
 namespace {
 
+constexpr double shortestLevel = 60;
 constexpr double longestLevel = 240;
 
 /// The levels take turns at the shortest, the usual and the tallest screen.
@@ -61,6 +62,7 @@ TEST_P(EveryLevel, IsWonWithMatchingGear)
     fmt::print("level {:4}  power {:5}  gear {:5.0f}  seconds {:3.0f}  hp {:3.0f} %\n", GetParam(),
                player.enemyPower(), combatPower(player.profile()), seconds, result.hp);
     ASSERT_TRUE(result.won);
+    EXPECT_GE(seconds, shortestLevel);
     EXPECT_LE(seconds, longestLevel);
 }
 
