@@ -1,25 +1,25 @@
 -- What the craft of bestiary.lua fire, before ranks.lua quickens it.
--- A shot's shape tells how it behaves: orbs fly straight, needles and darts are aimed and fast,
--- hoops weave, stars hang before they fly, and only missiles follow the fighter.
+-- A shot's shape tells how it behaves: orbs fly straight, needles and darts are fast,
+-- hoops weave, stars hang before they fly, and only missiles follow the fighter. The wardens
+-- fire nothing violet, which is the colour of their sky.
 
 local guns = require "lib.guns"
 local bullet, fan, line, ring, row, scatter = guns.bullet, guns.fan, guns.line, guns.ring, guns.row, guns.scatter
 
-local pellet = bullet { texture = "zd1", scale = 1.1, attack = 100, speed = 4.2 }
-local ember = bullet { texture = "zd2", scale = 1.1, attack = 100, speed = 3.8 }
-local spore = bullet { texture = "zd3", scale = 1.1, attack = 90, speed = 3.2 }
-local spark = bullet { texture = "zd4", scale = 1.1, attack = 100, speed = 4.2 }
+local pellet = bullet { texture = "zd1", scale = 1.25, attack = 100, speed = 4.2 }
+local ember = bullet { texture = "zd2", scale = 1.25, attack = 100, speed = 3.8 }
+local spore = bullet { texture = "zd3", scale = 1.25, attack = 90, speed = 3.2 }
+local spark = bullet { texture = "zd7", scale = 1.1, attack = 100, speed = 4.2 }
 local slug = bullet { texture = "zd6", attack = 110, speed = 4 }
 local globe = bullet { texture = "zd9", attack = 160, speed = 2.8 }
-local pearl = bullet { texture = "zd8", attack = 160, speed = 2.8 }
+local pearl = bullet { texture = "zd22", frames = 4, attack = 160, speed = 2.8 }
 local seed = bullet { texture = "zd10", attack = 110, speed = 5 }
 local sting = bullet { texture = "zd11", attack = 110, speed = 5 }
-local lance = bullet { texture = "zd12", attack = 160, speed = 9, from = 1, over = 1.2 }
-local tracer = bullet { texture = "zd13", attack = 110, speed = 5.5 }
+local lance = bullet { texture = "zd13", attack = 160, speed = 9, from = 1, over = 1.2 }
+local tracer = bullet { texture = "zd12", attack = 110, speed = 5.5 }
 local hoop = bullet { texture = "zd15", attack = 120, speed = 3.2, wobble = { 2.4, 0 } }
 local dart = bullet { texture = "zd16", attack = 180, speed = 8, from = 2, over = 1.2 }
 local scythe = bullet { texture = "zd18", attack = 140, speed = 4 }
-local crescent = bullet { texture = "zd19", attack = 140, speed = 4 }
 local shard = bullet { texture = "zd20", attack = 110, speed = 3.4 }
 local missile = bullet { texture = "zd21", frames = 4, attack = 140, speed = 3, from = 1.5, over = 2 }
 local plasma = bullet { texture = "zd23", frames = 4, attack = 150, speed = 2.8 }
@@ -82,7 +82,7 @@ end
 -- The hive.
 
 function armoury.manta(more)
-    return { { bullet = hoop, volley = row(2, 102), after = 1, every = 0.3, burst = 3 + more, rest = 2 } }
+    return { { bullet = hoop, volley = row(2, 102), after = 1, every = 0.3, burst = 3 + more // 2, rest = 2.4 } }
 end
 
 function armoury.medusa(more) return { { bullet = spore, volley = ring(10 + 2 * more, 14), disperse = 0, after = 1.2, every = 2.4 } } end
@@ -115,11 +115,14 @@ end
 
 function armoury.watcher(more) return { { bullet = spark, volley = line(2 + more, 26), aimed = true, after = 1, every = 2.8 } } end
 
-function armoury.pylon(more) return { { bullet = pearl, volley = fan(more, 70), disperse = 0, after = 1.6, every = 2.6 } } end
+--- An even fan, which leaves the lane between the beams free.
+function armoury.pylon(more)
+    return { { bullet = pearl, volley = fan(2 + more // 3 * 2, 80), disperse = 0, after = 1.6, every = 2.6 } }
+end
 
 function armoury.seraph(more)
     return {
-        { bullet = crescent, volley = fan(4 + more, 120), disperse = 0, after = 1, every = 0.8, burst = 2, rest = 3.6 },
+        { bullet = scythe, volley = fan(4 + more, 120), disperse = 0, after = 1, every = 0.8, burst = 2, rest = 3.6 },
         { bullet = spark, volley = ring(12 + 2 * more, 20, { isDisperse = 1 }), disperse = 0.7, after = 3, every = 4.4 },
     }
 end
@@ -167,7 +170,7 @@ end
 
 function armoury.guard()
     return {
-        { bullet = crescent, volley = fan(2, 30), aimed = true, disperse = 0, after = 1, every = 3.2 },
+        { bullet = scythe, volley = fan(2, 30), aimed = true, disperse = 0, after = 1, every = 3.2 },
         { bullet = star, volley = line(3, 44, { distance = 40 }), aimed = true, delay = 0.5, after = 2.2, every = 3.2 },
     }
 end

@@ -27,7 +27,7 @@ TEST(Briefing, ShowsTheLevelAndItsDropsAndLaunchesOnceWithoutACharge)
     player.strengthen();
     player.openMap();
     player.press("level7");
-    for (const auto* text : {"Level 7", "  2920", "  5", "28/30", "A supply line"})
+    for (const auto* text : {"Level 7", "  2920", "  5", "28/30", "A convoy!"})
         EXPECT_TRUE(player.shows(text)) << text;
 
     player.tapOn("briefing/item21");

@@ -45,7 +45,7 @@ levels[3] = {
 
 -- The raiders' whole repertoire, briefly, and then their leader.
 levels[4] = {
-    briefing = "%s leads the raid, behind every kind of ship that you have met. Crack its shell and it grows angrier, so save a bomb.",
+    briefing = "%s leads the raid, behind a screen of its best squadrons. Crack its shell and it grows angrier, so save a bomb.",
     special = treasure.dash, reinforcements = { [2] = strays(1, 3), [4] = strays(2, 3), [7] = strays(3, 3), [9] = strays(1, 4) },
     { dive(bat, "45 36 27 18"), 2, dive(freighter, "5"), 4, posts(kite, "a2 d2") },
     { carousel(kite, 4), 4, posts(talon, "b2 c2") },
