@@ -1,4 +1,5 @@
--- The ordinary enemies, by name. art/enemy/plane.lua lists the bodies, their jets and their muzzles.
+-- The enemies that have settled ids, by name; ranks.lua makes the others. art/enemy/plane.lua lists
+-- the bodies, their jets and their muzzles.
 
 local enemy, sets = require "lib.enemy", require "enemy.weaponSets"
 local body, define, path, straight = enemy.body, enemy.define, enemy.path, enemy.straight
