@@ -102,6 +102,19 @@ inline constexpr Phrase lotteryPrizes{"探索可获得2-5星装备", "Explore to
 inline constexpr Phrase firstDrawFree{"首次探索免费", "First one is free"};
 inline constexpr Phrase buy{"购买", "Buy"};
 
+// The titles of the task list's rows.
+inline constexpr Phrase clearLevelTask{"通过关卡", "Clear the level"};
+inline constexpr Phrase threeStarsTask{"三星通关", "Flawless flight"};
+inline constexpr Phrase raiseEquipmentTask{"提升装备等级", "Level up your gear"};
+inline constexpr Phrase strengthenTask{"强化装备", "Strengthen"};
+inline constexpr Phrase strengthenMoreTask{"多次强化装备", "Strengthen more"};
+inline constexpr Phrase advanceTask{"进阶装备", "Advance"};
+inline constexpr Phrase advanceMoreTask{"多次进阶装备", "Advance more"};
+inline constexpr Phrase drawTask{"探索宝藏", "Explore the vault"};
+inline constexpr Phrase winNormalTask{"挑战普通关卡", "Win normal levels"};
+inline constexpr Phrase winEliteTask{"挑战精英关卡", "Win elite levels"};
+inline constexpr Phrase winBossTask{"挑战首领关卡", "Win a boss level"};
+
 // The hangar, the depot and the collection book.
 inline constexpr Phrase equip{"装 备", "Equip"};
 inline constexpr Phrase equipped{"已装备", "Equipped"};
@@ -198,6 +211,17 @@ inline constexpr std::array all{diamonds,
                                 refit,
                                 lootHint,
                                 tasksResetAtMidnight,
+                                clearLevelTask,
+                                threeStarsTask,
+                                raiseEquipmentTask,
+                                strengthenTask,
+                                strengthenMoreTask,
+                                advanceTask,
+                                advanceMoreTask,
+                                drawTask,
+                                winNormalTask,
+                                winEliteTask,
+                                winBossTask,
                                 allTasksDone,
                                 lotteryPrizes,
                                 firstDrawFree,

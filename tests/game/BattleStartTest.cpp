@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 using namespace engine;
 using namespace orbilune;
 using testing::ElementsAre;
@@ -50,7 +52,7 @@ TEST(Briefing, RefusesForEnergyThenAttemptsThenPowerThenTheDepot)
     player.fillDepot();
     player.openMap();
     const auto start = [&] {
-        player.press("level51");
+        player.tapLevel(51);
         player.press("startLevel");
     };
 
@@ -80,16 +82,59 @@ TEST(Briefing, EveryLevelHasOneAndAWarningCanBeWavedAwayOrDefied)
     for (int level = 1; level <= mapLevelCount; ++level) {
         player.passLevels(level - 1);
         player.openMap();
-        player.press("level" + std::to_string(level));
+        player.tapLevel(level);
         EXPECT_EQ(player.shows("BOSS"), levelKind(level) == LevelKind::boss) << level;
         player.press("close");
     }
     for (const auto* answer : {"Button_10", "Fight anyway"}) {
-        player.press("level51");
+        player.tapLevel(51);
         player.press("startLevel");
         player.press(answer);
     }
     player.waitForScene("loading");
+}
+
+TEST(Briefing, TheEnemyPowerPulsesBetweenRedAndWhiteOnlyWhenItIsTooHigh)
+{
+    MapGame player;
+    player.passLevels(20);
+    const auto watchPaleness = [&] {
+        player.openMap();
+        player.press("level21");
+        const Node& label = *player.game().scene().findByName("briefing/enemyPower");
+        std::map<int, int> ticksAt;
+        for (int tick = 0; tick < 104; ++tick) {
+            ++ticksAt[label.color().g];
+            player.wait(1);
+        }
+        player.press("close");
+        return ticksAt;
+    };
+
+    std::map<int, int> oneSwing;
+    for (int paleness = 0; paleness <= 255; paleness += 5)
+        oneSwing[paleness] = 2;
+    EXPECT_EQ(watchPaleness(), oneSwing);
+
+    player.strengthen();
+    EXPECT_EQ(watchPaleness().size(), 1U);
+}
+
+TEST(Briefing, OnlyABossLevelsButtonsAreSilent)
+{
+    for (const auto& [level, clicks] : {std::pair{3, 1}, {4, 0}}) {
+        MapGame player;
+        player.passLevels(level - 1);
+        player.strengthen();
+        player.fillDepot();
+        player.openMap();
+        for (const auto* button : {"close", "startLevel"}) {
+            player.tapLevel(level);
+            player.audio.effects.clear();
+            player.press(button);
+            EXPECT_EQ(std::ssize(player.audio.effects), clicks) << button << " of " << level;
+        }
+    }
 }
 
 TEST(FirstBattleWalkthrough, LeadsFromTheFirstLevelToItsStartWhateverTheProgress)

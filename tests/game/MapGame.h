@@ -2,6 +2,8 @@
 
 #include "game/TestGame.h"
 
+#include <algorithm>
+
 namespace orbilune {
 
 /// A game past its tutorial, for tests of the world map and of what opens from it.
@@ -38,6 +40,15 @@ public:
         if (!node)
             throw std::runtime_error("nothing is named " + std::string(path));
         return node->worldBox().center();
+    }
+
+    /// The last levels open partly under the bars. This taps what shows of them.
+    void tapLevel(int level)
+    {
+        constexpr double margin = hub::topBarHeight + 1;
+        const engine::Vec2 place = placeOf("level" + std::to_string(level));
+        tap({place.x, std::clamp(place.y, margin, game().display.height - margin)});
+        wait(engine::Seconds{0.5});
     }
 
     void tapOn(std::string_view path)

@@ -80,6 +80,14 @@ void ItemCell::setCount(std::string_view text)
     count_->setText(text);
 }
 
+void ItemCell::setPicture(std::string_view frame, double scale)
+{
+    removeChildByTag(pictureTag);
+    FramePtr picture = game_.display.newSpriteFrame(frame);
+    addChild(Display::newSprite(std::move(picture), size().center()), 0, pictureTag)
+        .setScale(scale);
+}
+
 void ItemCell::showAsSilhouette()
 {
     childByTag(pictureTag)->setColor(Display::COLOR_BLACK);

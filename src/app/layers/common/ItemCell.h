@@ -31,6 +31,9 @@ public:
 
     void hideShadow();
 
+    /// Shows another frame in place of the item's usual one.
+    void setPicture(std::string_view frame, double scale);
+
     /// A tap plays the touch sound and opens the item's pop-up on `host`, the screen that the cell
     /// is part of.
     void showInfoOnTap(engine::Node& host, ItemSource source = ItemSource::drop);

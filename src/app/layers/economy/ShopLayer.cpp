@@ -81,6 +81,8 @@ std::unique_ptr<Node> ShopLayer::newRow(const ShopRow& good)
     auto row = std::make_unique<ItemRow>(game_, *this, good.goodsID, shopWording);
     if (const auto type = propType(good.goodsID))
         row->setType(*type);
+    if (good.goodsID == bombCode)
+        row->cell().setPicture("dazhao.png", 1.5);
     if (good.goodsID == hotGood)
         addHotBadge(row->cell(), game_.display);
 

@@ -17,23 +17,23 @@ using namespace engine;
 namespace {
 
 struct TaskLook {
-    std::string_view title;
+    Phrase title;
     std::string_view icon;
 };
 
 /// By `TaskKind`.
 constexpr std::array<TaskLook, 11> taskLooks{{
-    {"Clear the level", "icon_map.png"},
-    {"Flawless flight", "star_big.png"},
-    {"Level up your gear", "icon_hangar.png"},
-    {"Strengthen", "icon_strengthen.png"},
-    {"Strengthen more", "icon_strengthen.png"},
-    {"Advance", "icon_advance.png"},
-    {"Advance more", "icon_advance.png"},
-    {"Explore the vault", "icon_lottery.png"},
-    {"Win normal levels", "icon_attack.png"},
-    {"Win elite levels", "icon_power.png"},
-    {"Win a boss level", "icon_skull.png"},
+    {ENGLISH::clearLevelTask, "icon_map.png"},
+    {ENGLISH::threeStarsTask, "star_big.png"},
+    {ENGLISH::raiseEquipmentTask, "icon_hangar.png"},
+    {ENGLISH::strengthenTask, "icon_strengthen.png"},
+    {ENGLISH::strengthenMoreTask, "icon_strengthen.png"},
+    {ENGLISH::advanceTask, "icon_advance.png"},
+    {ENGLISH::advanceMoreTask, "icon_advance.png"},
+    {ENGLISH::drawTask, "icon_lottery.png"},
+    {ENGLISH::winNormalTask, "icon_attack.png"},
+    {ENGLISH::winEliteTask, "icon_power.png"},
+    {ENGLISH::winBossTask, "icon_skull.png"},
 }};
 
 void showKind(Layout& row, TaskKind kind, const Display& display)

@@ -39,14 +39,20 @@ Briefing::Briefing(Game& game, int level, std::string_view layoutFile, Buttons b
     : Dialog(game, layoutFile, "briefing", Motion::bounce),
       level_(level),
       info_(game.tables().dataLevel.getLevelInfo(level).value()),
+      combatPower_(combatPower(game.dataUser())),
       guide_(add<Guide>(game))
 {
     showFigures();
     showDrops();
 
-    const auto wire = buttons == Buttons::audible ? &Dialog::onButton : &Dialog::onSilentButton;
-    (this->*wire)(startButton, [this] { start(); });
-    (this->*wire)("close", [this] {
+    const auto wire = [&](std::string_view button, std::function<void()> action) {
+        if (buttons == Buttons::audible)
+            onButton(button, std::move(action));
+        else
+            onSilentButton(button, std::move(action));
+    };
+    wire(startButton, [this] { start(); });
+    wire("close", [this] {
         stopAction(pointerTimer_);
         close(Motion::bounce);
     });
@@ -74,7 +80,7 @@ void Briefing::showFigures()
 
     auto& enemyPower = layout.get<Label>("enemyPower");
     enemyPower.setText(fmt::format("  {}", info_.enemyPower));
-    if (combatPower(game_.dataUser()) < info_.enemyPower)
+    if (combatPower_ < info_.enemyPower)
         pulseInAlarm(enemyPower);
 }
 
@@ -83,14 +89,16 @@ void Briefing::showDrops()
     game_.display.addSpriteFramesWithFile(GAME_IMAGE::PROPS_FILE);
     const std::vector<int> drops = announcedDrops(info_, game_.tables().dataProp);
     Node& row = layout.get("drops");
-    Vec2 place = row.size().center();
-    place.x -= dropPitch * (static_cast<double>(drops.size()) - 1) / 2;
-    for (const int itemCode : drops) {
-        auto& cell = row.add<ItemCell>(game_, itemCode, row.size().height);
-        cell.setPosition(place);
-        cell.showInfoOnTap(*this);
-        place.x += dropPitch;
+    const std::vector<Node*> cells = row.children();
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        cells[i]->setVisible(i < drops.size());
+        if (cells[i]->isVisible())
+            ItemCell::placeIn(*cells[i], game_, drops[i]).showInfoOnTap(*this);
     }
+
+    // The cells that are in use stand in the middle.
+    const double unused = static_cast<double>(cells.size() - drops.size());
+    row.setPosition(row.position() + Vec2{unused * dropPitch / 2, 0});
 }
 
 int Briefing::winsToday() const
@@ -106,6 +114,7 @@ void Briefing::start()
         profile.insertLevel(level_);
 
     Readiness player = readinessOf(profile);
+    player.combatPower = combatPower_;
     player.acceptsLowPower = acceptsLowPower_;
     if (const auto refusal = checkLevelStart(player, info_, winsToday()))
         refuse(*refusal);

@@ -30,6 +30,7 @@ private:
 
     const int level_;
     const LevelInfoRow info_;
+    const double combatPower_;
     Guide& guide_;
     engine::ActionId pointerTimer_{};
     bool acceptsLowPower_ = false;

@@ -46,7 +46,7 @@ void addBossPreview(Node& frame, Game& game, int level)
 
 } // namespace
 
-std::unique_ptr<Node> newLevelInfoLayer(Game& game, int level)
+std::unique_ptr<Node> newLevelInfoLayer(Game& game, int level, int /*starTotal*/)
 {
     game.app.gIsGuiding = false;
     auto briefing = std::make_unique<Briefing>(game, level, GAME_UI::N_LEVEL_INFO_UI,
@@ -58,7 +58,7 @@ std::unique_ptr<Node> newLevelInfoLayer(Game& game, int level)
     return briefing;
 }
 
-std::unique_ptr<Node> newBossLevelInfoLayer(Game& game, int level)
+std::unique_ptr<Node> newBossLevelInfoLayer(Game& game, int level, int /*starTotal*/)
 {
     auto briefing = std::make_unique<Briefing>(game, level, GAME_UI::N_LEVEL_INFO_BOSS_UI,
                                                Briefing::Buttons::silent);

@@ -29,7 +29,17 @@ constexpr double roadTravel = 8 * mapTileHeight;
 /// How high on the screen the next level stands when the map opens.
 constexpr double eyeLevel = 480;
 
+/// The last levels share one view of the road's end.
+constexpr double lastStretch = 7500;
+constexpr double lastStretchFocus = 8000;
+
 constexpr Rect firstLevelHole = Rect::around(levelPosition(1) + Vec2{0, 8}, {90, 90});
+
+double focusFor(int level)
+{
+    const double height = levelPosition(level).y;
+    return height > lastStretch ? lastStretchFocus : height;
+}
 
 void loadSheets(const Display& display)
 {
@@ -58,7 +68,7 @@ MapLayer::MapLayer(Game& game, MapOptions options)
     if (game.isStepPending(GAME_KEY::FIGHTING_GUIDE) && !options.isActivity)
         pointAtFirstLevel();
     else if (const std::optional<int> next = progress_.nextLevel())
-        view_.jumpTo(levelPosition(*next).y - eyeLevel);
+        view_.jumpTo(focusFor(*next) - eyeLevel);
 
     onAndroidBack([this] {
         if (!game_.app.gIsGuiding)
@@ -100,8 +110,9 @@ void MapLayer::openBriefing(int level)
     }
     const bool hasBoss =
         game_.tables().dataLevel.getLevelInfo(level).value().bossTexture.has_value();
-    dialog_ = game_.scene().addChild(hasBoss ? LevelInfoUI::newBossLevelInfoLayer(game_, level)
-                                             : LevelInfoUI::newLevelInfoLayer(game_, level));
+    const auto newBriefing =
+        hasBoss ? LevelInfoUI::newBossLevelInfoLayer : LevelInfoUI::newLevelInfoLayer;
+    dialog_ = game_.scene().addChild(newBriefing(game_, level, progress_.stars));
 }
 
 void MapLayer::showStarNotice(int level)
