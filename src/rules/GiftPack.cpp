@@ -2,6 +2,7 @@
 
 #include "data/DataTables.h"
 #include "profile/DataUser.h"
+#include "rules/Shopping.h"
 
 namespace orbilune {
 
@@ -9,8 +10,9 @@ namespace {
 
 EquipmentItem giftedPiece(const DataTables& tables, int id)
 {
-    const PlayerEquipRow row = tables.dataProp.getPlayerEquip(id).value();
-    return {.id = id, .level = row.buyLevel, .attack = row.attackWhenBought(), .isFlush = false};
+    EquipmentItem piece = boughtPiece(tables.dataProp, id);
+    piece.isFlush = false;
+    return piece;
 }
 
 } // namespace

@@ -4,15 +4,12 @@
 #include "profile/DataUser.h"
 
 namespace orbilune {
-namespace {
 
 EquipmentItem boughtPiece(const DataProp& dataProp, int id)
 {
     const PlayerEquipRow row = dataProp.getPlayerEquip(id).value();
     return {.id = id, .level = row.buyLevel, .attack = row.attackWhenBought()};
 }
-
-} // namespace
 
 std::vector<ShopRow> goodsOnSale(const DataProp& dataProp)
 {

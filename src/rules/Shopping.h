@@ -5,6 +5,10 @@
 namespace orbilune {
 
 class DataUser;
+struct EquipmentItem;
+
+/// A new piece, at the level at which it is sold.
+EquipmentItem boughtPiece(const DataProp& dataProp, int id);
 
 /// The shop's goods in their order, up to the first gap in the table. A row that names no item is
 /// left out.
