@@ -3,6 +3,7 @@
 #include "app/layers/common/FiringDemo.h"
 #include "app/layers/common/ItemCell.h"
 #include "app/layers/common/PubDialog.h"
+#include "app/layers/common/SoundSwitch.h"
 #include "app/layers/common/Toast.h"
 #include "app/sprites/Preview.h"
 #include "config/Analytics.h"
@@ -51,9 +52,8 @@ PlaneShowLayer::PlaneShowLayer(Game& game, int start)
     wireArrow("previous", -1);
     wireArrow("next", 1);
     onPress(layout_.get<Button>("buy"), [this] { pressBuy(); });
-    onPress(layout_.get<Button>("sound"), [this] { toggleSound(); });
     onAndroidBack([this] { game_.app.enterIndexScene(); });
-    showSoundIcon();
+    wireSoundSwitch(game_, layout_);
 
     carousel_.onPageChanged([this](int page) { turnTo(page); });
     carousel_.scrollToPage(start == 0 ? 1 : modelCount);
@@ -173,27 +173,6 @@ void PlaneShowLayer::grant(int id)
 {
     grantGood(game_.dataUser(), codeOfEquipment(id));
     Toast::show(game_, ENGLISH::purchased);
-}
-
-void PlaneShowLayer::toggleSound()
-{
-    AudioUtil& audio = game_.audio;
-    if (audio.isBgm()) {
-        audio.muteBGMusic();
-        audio.muteEffect();
-    } else {
-        audio.openBGMusic();
-        audio.openEffect();
-        audio.playBGMusic(GAME_SOUND::MENU_BG, AudioUtil::Repeat::loop);
-    }
-    showSoundIcon();
-}
-
-void PlaneShowLayer::showSoundIcon()
-{
-    layout_.get<ImageView>("sound/icon")
-        .setFrame(game_.display.newSpriteFrame(game_.audio.isBgm() ? "shengyintubiaolan.png"
-                                                                   : "shengyintubiaohong.png"));
 }
 
 } // namespace orbilune

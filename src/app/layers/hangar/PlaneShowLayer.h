@@ -28,8 +28,6 @@ private:
     void showSkill(int skillId);
     void pressBuy();
     void grant(int id);
-    void toggleSound();
-    void showSoundIcon();
 
     engine::Layout& layout_;
     engine::PageView& carousel_;

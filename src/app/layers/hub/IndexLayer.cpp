@@ -3,6 +3,7 @@
 #include "app/layers/common/FiringDemo.h"
 #include "app/layers/common/GiftLayer.h"
 #include "app/layers/common/PubDialog.h"
+#include "app/layers/common/SoundSwitch.h"
 #include "app/layers/guide/Guide.h"
 #include "app/sprites/Player.h"
 #include "config/Analytics.h"
@@ -12,7 +13,6 @@
 #include "config/Settings.h"
 #include "config/Texts.h"
 #include "engine/scene/Actions.h"
-#include "engine/ui/ImageView.h"
 #include "rules/CombatPower.h"
 
 #include <fmt/format.h>
@@ -51,7 +51,7 @@ IndexLayer::IndexLayer(Game& game)
     layout_.get<Label>("combatPower").setText(fill("%d", combatPower(game_.dataUser())));
     layout_.get<Label>("support").setText(
         fmt::format("{}: {}", ENGLISH::customerService.text, CUSTOMER_SERVICE_NUMBER));
-    showSoundSwitch();
+    wireSoundSwitch(game_, layout_);
     wireButtons();
     animate();
 
@@ -91,7 +91,6 @@ void IndexLayer::wireButtons()
     on(leftShowcaseButton, [this] { game_.app.enterPlaneShowScene(0); });
     on(rightShowcaseButton, [this] { game_.app.enterPlaneShowScene(1); });
     on(giftButton, [this] { openGiftPack(); });
-    on("sound", [this] { toggleSound(); });
     on("feedback",
        [this] { game_.scene().addChild(PubDialog::newFeedbackDialog(game_), feedbackZ); });
 }
@@ -103,26 +102,6 @@ void IndexLayer::animate()
     layout_.get(rightShowcaseButton).runAction(bob(0.3s, {10, 0}));
     floatMarker(layout_.get("hangar/marker"), dimmed, opaque);
     floatMarker(layout_.get("lottery/marker"), opaque, dimmed);
-}
-
-void IndexLayer::showSoundSwitch()
-{
-    const char* frame = game_.audio.isBgm() ? "shengyintubiaolan.png" : "shengyintubiaohong.png";
-    layout_.get<ImageView>("soundIcon").setFrame(game_.display.newSpriteFrame(frame));
-}
-
-void IndexLayer::toggleSound()
-{
-    AudioUtil& audio = game_.audio;
-    if (audio.isBgm()) {
-        audio.muteBGMusic();
-        audio.muteEffect();
-    } else {
-        audio.openBGMusic();
-        audio.openEffect();
-        audio.playBGMusic(GAME_SOUND::MENU_BG, AudioUtil::Repeat::loop);
-    }
-    showSoundSwitch();
 }
 
 void IndexLayer::openGiftPack()

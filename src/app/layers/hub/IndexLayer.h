@@ -18,8 +18,6 @@ protected:
 private:
     void wireButtons();
     void animate();
-    void showSoundSwitch();
-    void toggleSound();
 
     void openGiftPack();
     bool isGiftPackDue() const;
