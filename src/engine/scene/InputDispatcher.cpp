@@ -7,29 +7,29 @@
 namespace engine {
 
 void InputDispatcher::collectTopmostFirst(Node& node,
-                                          const std::function<bool(const Node&)>& reaches,
+                                          const std::function<bool(const Node&)>& isOpen,
                                           std::vector<Node*>& nodes)
 {
-    if (!node.isOnStage() || !reaches(node))
+    if (!node.isOnStage() || !isOpen(node))
         return;
 
     auto child = node.children_.rbegin();
     for (; child != node.children_.rend() && (*child)->z() >= 0; ++child)
-        collectTopmostFirst(**child, reaches, nodes);
+        collectTopmostFirst(**child, isOpen, nodes);
     if (node.details_)
         nodes.push_back(&node);
     for (; child != node.children_.rend(); ++child)
-        collectTopmostFirst(**child, reaches, nodes);
+        collectTopmostFirst(**child, isOpen, nodes);
 }
 
 InputDispatcher::Finger InputDispatcher::claim(Node& scene, const Touch& touch)
 {
-    const auto reaches = [point = touch.location](const Node& node) {
+    const auto isOpen = [point = touch.location](const Node& node) {
         return node.isVisible() &&
                (!node.clipsChildren() || node.bounds().contains(node.toLocal(point)));
     };
     std::vector<Node*> nodes;
-    collectTopmostFirst(scene, reaches, nodes);
+    collectTopmostFirst(scene, isOpen, nodes);
 
     Finger finger{touch};
     const Node* swallower = nullptr;
@@ -57,6 +57,16 @@ std::vector<Node*> InputDispatcher::receiversAt(Node& scene, Vec2 point)
     for (const Claim& claimed : claim(scene, {0, point}).claims)
         nodes.push_back(claimed.node.get());
     return nodes;
+}
+
+bool InputDispatcher::reaches(Node& node, Vec2 point)
+{
+    Node* scene = &node;
+    while (scene->parent())
+        scene = scene->parent();
+    return std::ranges::any_of(receiversAt(*scene, point), [&](const Node* receiver) {
+        return receiver == &node || node.isAncestorOf(*receiver);
+    });
 }
 
 void InputDispatcher::tell(const Finger& finger, Callback callback)

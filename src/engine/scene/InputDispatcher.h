@@ -18,6 +18,9 @@ public:
     /// The nodes that would get a touch beginning at `point`, topmost first.
     static std::vector<Node*> receiversAt(Node& scene, Vec2 point);
 
+    /// Whether a touch beginning at `point` would reach the node, or something that belongs to it.
+    static bool reaches(Node& node, Vec2 point);
+
 private:
     struct Claim {
         Handle<Node> node;
@@ -33,7 +36,7 @@ private:
 
     using Callback = std::function<void(const Touch&)> TouchListener::*;
 
-    static void collectTopmostFirst(Node& node, const std::function<bool(const Node&)>& reaches,
+    static void collectTopmostFirst(Node& node, const std::function<bool(const Node&)>& isOpen,
                                     std::vector<Node*>& nodes);
     static Finger claim(Node& scene, const Touch& touch);
     static void tell(const Finger& finger, Callback callback);

@@ -1,5 +1,7 @@
 #include "engine/ui/Widget.h"
 
+#include "engine/scene/InputDispatcher.h"
+
 namespace engine {
 
 Widget::Widget(Size size) : Node(size)
@@ -26,7 +28,8 @@ void Widget::setTouchable(bool touchable)
         .moved = [this](const Touch& touch) { follow(touch); },
         .ended =
             [this](const Touch& touch) {
-                if (release(touch) && enabled_ && isShown() && contains(touch.location))
+                // While this finger was down, another may have opened a dialog over the widget.
+                if (release(touch) && enabled_ && InputDispatcher::reaches(*this, touch.location))
                     tapped();
             },
         .cancelled = [this](const Touch& touch) { release(touch); },
