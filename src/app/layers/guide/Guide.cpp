@@ -1,6 +1,7 @@
 #include "app/layers/guide/Guide.h"
 
 #include "app/layers/guide/TextGuideLayer.h"
+#include "engine/scene/InputDispatcher.h"
 
 #include <algorithm>
 
@@ -47,10 +48,13 @@ void Guide::pointAt(Node& target, GuidePlace place, std::optional<GuideTip> tip)
 {
     auto pointer = newPointer(game_, target.worldBox(), tip);
     pointer->setUpdate([&self = *pointer, target = Handle<Node>(target)] {
-        if (target)
-            self.moveHole(target->worldBox());
-        else
-            self.removeFromParent();
+        if (!target)
+            return self.removeFromParent();
+        const Rect hole = target->worldBox();
+        self.moveHole(hole);
+        // The pointer would keep the player from closing a dialog that lies over the target.
+        self.setVisible(!target->hasTouchListener() ||
+                        InputDispatcher::reaches(*target, hole.center()));
     });
     present(std::move(pointer), place);
 }

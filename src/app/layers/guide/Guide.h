@@ -26,7 +26,7 @@ public:
     explicit Guide(Game& game) : game_(game) {}
 
     /// The hole follows the target's box as it moves or grows, and the pointer goes with the
-    /// target.
+    /// target. It stands aside while a touchable target is out of reach.
     void pointAt(engine::Node& target, GuidePlace place = {}, std::optional<GuideTip> tip = {});
     void pointAt(const engine::Rect& onScreen, GuidePlace place = {},
                  std::optional<GuideTip> tip = {});
