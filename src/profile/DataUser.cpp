@@ -177,7 +177,7 @@ void DataUser::insertLevel(int id, const LevelRecord& record)
 void DataUser::increaseLevelTime(int id)
 {
     if (hasLevelRecord(id))
-        ++user_data.levels[id - 1].time;
+        user_data.levels[id - 1].time = saturatingSum(user_data.levels[id - 1].time, 1);
     writePlayerData2File();
 }
 
@@ -188,7 +188,7 @@ void DataUser::passLevel(int id, int stars)
         return;
     }
     LevelRecord& level = user_data.levels[id - 1];
-    level.total = level.total.value_or(0) + 1;
+    level.total = saturatingSum(level.total.value_or(0), 1);
     if (stars < level.star)
         return;
 
