@@ -24,6 +24,15 @@ LoadingAnimation::LoadingAnimation(Game& game, Cues cues)
     game.assets.removeArmature(armatureFile);
     Armature& gate = addChild(game.display.newArmature(armatureFile));
     gate.play(opening);
+    if (gate.movement().empty()) {
+        // The gate could not be loaded, which must not keep the player here.
+        after(turningTime, [cues] {
+            give(cues.opened);
+            give(cues.closing);
+            give(cues.closed);
+        });
+        return;
+    }
     gate.onMovementComplete([this, &gate, cues = std::move(cues)](std::string_view movement) {
         if (movement == "loading1") {
             gate.play(turning);

@@ -50,7 +50,9 @@ Glyph readGlyph(const Line& line, const TexturePtr& page, double density)
     const Rect inked{line.number("xoffset") / density,
                      -(line.number("yoffset") + pixels.height) / density, pixels.width / density,
                      pixels.height / density};
-    return {{page, inked.size(), inked, toUv(pixels, *page)}, line.number("xadvance") / density};
+    // Read first: when a later member throws, g++ 12 destroys a nested aggregate twice.
+    const double advance = line.number("xadvance") / density;
+    return {{page, inked.size(), inked, toUv(pixels, *page)}, advance};
 }
 
 } // namespace

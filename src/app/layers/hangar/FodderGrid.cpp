@@ -73,6 +73,7 @@ void FodderGrid::bindTile(Layout& place, std::size_t index)
         onChange_();
     });
     entry.tile = tile;
+    entry.mark = cell.get("mark");
     showState(entry);
 }
 
@@ -83,7 +84,7 @@ void FodderGrid::showState(const Entry& entry) const
     const bool isFree = entry.isChecked() || !isLocked_;
     entry.tile->setEnabled(isFree);
     entry.cell->setTint(isFree ? Color{} : lockedTint);
-    entry.tile->findByName("mark")->setVisible(entry.isChecked());
+    entry.mark->setVisible(entry.isChecked());
 }
 
 void FodderGrid::setLocked(bool locked)

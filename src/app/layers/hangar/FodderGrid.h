@@ -35,9 +35,10 @@ public:
 private:
     struct Entry {
         Fodder fodder;
-        // Both are empty until the row is built.
+        // These are empty until the row is built.
         engine::Handle<engine::CheckBox> tile;
         engine::Handle<ItemCell> cell;
+        engine::Handle<engine::Node> mark;
 
         bool isChecked() const;
     };
