@@ -11,6 +11,8 @@ class Layout : public Widget {
 public:
     Layout(std::string_view file, const ResourceReader& reader) : file_(file), reader_(reader) {}
 
+    const std::string& file() const { return file_; }
+
     /// The widget at a path of names; see `Node::findByName`. When there is none of that type it is
     /// reported, and a hidden stand-in lets the caller go on.
     template <class T = Node>
