@@ -73,7 +73,7 @@ void FodderGrid::bindTile(Layout& place, std::size_t index)
         onChange_();
     });
     entry.tile = tile;
-    entry.mark = cell.get("mark");
+    entry.mark = place.get("mark");
     showState(entry);
 }
 
