@@ -79,14 +79,27 @@ void Tips::schedule(Seconds wait, void (Tips::*tip)())
     });
 }
 
+void Tips::holdFight()
+{
+    field_.isPaused = true;
+    // The next tip would take this one's place, or set the fight going behind its pointer.
+    pause();
+}
+
+void Tips::releaseFight()
+{
+    field_.isPaused = false;
+    resume();
+}
+
 void Tips::showFirstBattleTip()
 {
     if (!game_.isStepPending(FIGHTING_GUIDE))
         return;
-    field_.isPaused = true;
+    holdFight();
     const auto goOn = [this] {
         game_.finishStep(FIGHTING_GUIDE);
-        field_.isPaused = false;
+        releaseFight();
     };
     guide_.sayWithPlayer(GAME_GUIDE_TEXT::TEXT_3, goOn, {}, bubble(300));
 }
@@ -95,7 +108,7 @@ void Tips::showBossTip()
 {
     if (game_.isStepPending(PROTECT_TIP)) {
         isTipOn_ = true;
-        field_.isPaused = true;
+        holdFight();
         const auto point = [this] {
             pointers_.showProtectGuide();
             game_.finishStep(PROTECT_TIP);
@@ -117,7 +130,7 @@ void Tips::showBombTipAfterShield()
 void Tips::showBombTip()
 {
     isTipOn_ = true;
-    field_.isPaused = true;
+    holdFight();
     const auto point = [this] {
         pointers_.showBombGuide();
         game_.finishStep(BOMB_TIP);
@@ -127,8 +140,8 @@ void Tips::showBombTip()
 
 void Tips::showBerserkTip()
 {
-    field_.isPaused = true;
-    const auto goOn = [this] { field_.isPaused = false; };
+    holdFight();
+    const auto goOn = [this] { releaseFight(); };
     guide_.say(GAME_GUIDE_TEXT::TEXT_11, goOn, berserkTipPlace, bubble(190));
 }
 
@@ -141,7 +154,7 @@ bool Tips::endButtonTip(std::string_view key)
     }
     if (!std::exchange(isTipOn_, false))
         return false;
-    field_.isPaused = false;
+    releaseFight();
     return true;
 }
 

@@ -32,6 +32,8 @@ public:
 
 private:
     void schedule(engine::Seconds wait, void (Tips::*tip)());
+    void holdFight();
+    void releaseFight();
     void showFirstBattleTip();
     void showBossTip();
     void showBombTipAfterShield();
