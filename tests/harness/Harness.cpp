@@ -1,7 +1,6 @@
 #include "harness/Harness.h"
 
 #include "config/Settings.h"
-#include "engine/platform/Folders.h"
 #include "engine/platform/Window.h"
 #include "startup/Startup.h"
 #include "support/DriverAllocations.h"
@@ -26,7 +25,7 @@ Harness::Harness(HarnessOptions options, Log::Sink sink)
     : clock(options.time),
       options_(std::move(options)),
       log_(std::move(sink)),
-      files_(openFiles(programFolder(), options_.saveDir,
+      files_(openFiles(options_.entryFolder, options_.saveDir,
                        options_.platform == Platform::android ? host.getVersionCode()
                                                               : DEFAULT_VERSION_CODE,
                        log_)),

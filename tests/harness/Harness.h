@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Folders.h"
 #include "harness/Doubles.h"
 #include "harness/Look.h"
 
@@ -13,6 +14,7 @@ struct HarnessOptions {
     engine::Platform platform = engine::Platform::desktop;
     engine::DateTime time{2026, 3, 14, 10, 0, 0};
     bool usesSoundCard = false; ///< In place of the recording audio.
+    std::filesystem::path entryFolder = engine::programFolder(); ///< The folder that holds "res".
 };
 
 class MainLayer;
