@@ -56,8 +56,8 @@ local function enraged(by)
             lag = 20, aimed = true, burst = 2, every = 1.4 } },
         { 7, core, rank = 4, p.ripple { bullet = b.limeHoop(3.4), count = 14, burst = 2, every = 1.2 } },
         { 11, jaws, by(spray, lash) },
-        { 13.8, railGuns, score.beam("beamViolet", 1.4) },
-        { 15.2, jaws, p.file { bullet = b.limePlasma(5), aimed = true } },
+        { 13.8, railGuns, score.beam("beamViolet", 1.4, 0.75) },
+        { 16.8, jaws, p.file { bullet = b.limePlasma(5), aimed = true } },
     }
 end
 

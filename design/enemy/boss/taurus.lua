@@ -58,9 +58,9 @@ local function rampaging(by)
         -- Flak.
         { 7, outerGuns, stagger = 0.7, p.shell { bullet = b.orangeDart(3.6), count = by(12, 14, 16, 18), radius = 8,
             angle = 195, fuse = 0.5, burst = 2, every = 1.4 } },
-        -- The guns rake outwards from between the rails.
-        { 10.4, railGuns, score.beam("beamGold", 1.6) },
-        { 11, innerGuns, p.sweep { bullet = b.redSeed(5), from = 186, to = 121, steps = 6, over = 0.6, depth = 3,
+        -- The guns rake the flanks; between the rails it is calm.
+        { 10.4, railGuns, score.beam("beamGold", 1.6, 0.75) },
+        { 11, innerGuns, p.sweep { bullet = b.redSeed(5), from = 176, to = 116, steps = 6, over = 0.6, depth = 3,
             burst = by(2, 2, 3), every = 1, holds = true } },
         -- The charge.
         { 14.8, snout, p.wedge { bullet = charging(b.comet, 8), pairs = 3, gap = 22, lag = 22, aimed = true,
