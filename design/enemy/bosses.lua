@@ -10,8 +10,6 @@ for number, name in ipairs { "scorpio", "cassiopeia", "taurus", "hydra", "aquila
     models[number] = require("enemy.boss." .. name)
 end
 
-local activityPower = { 3000, 8000, 15000, 3000, 8000, 15000, 2800, 7000, 13000 }
-
 -- The level, the boss, its rank, and the seconds that each phase lasts against gear of the level's
 -- power. A model shows more of its patterns with every rank.
 local meetings = {
@@ -70,7 +68,7 @@ end
 local bosses = {}
 for _, meeting in ipairs(meetings) do
     local level, firstID = table.unpack(meeting)
-    local model, might = models[firstID // 100000], power[level] or activityPower[level - 1000]
+    local model, might = models[firstID // 100000], power[level]
     for phase, seconds in ipairs(meeting.lasts) do
         local id = firstID + phase - 1
         enemy.define(id, common, model.flight,

@@ -56,9 +56,9 @@ local function enraged(by)
             lag = 20, aimed = true, burst = 2, every = 1.4 } },
         { 7, core, rank = 4, p.ripple { bullet = b.limeHoop(3.4), count = 14, burst = 2, every = 1.2 } },
         { 11, jaws, by(spray, lash) },
-        { 13.8, railGuns, score.beam("beamViolet", 1.4, 0.75) },
-        { 16.8, jaws, p.file { bullet = b.limePlasma(5), aimed = true } },
+        { 15, railGuns, score.beam("beamViolet", 1.2, 0.75) },
+        { 14.8, jaws, p.file { bullet = b.limePlasma(5), aimed = true } },
     }
 end
 
-return { name = "Scorpio", flight = { move = enemy.rectangle(17, 215), speed = 1.2 }, forms = { stalking, enraged } }
+return { name = "Scorpio", flight = { move = enemy.rectangle(17, 215), speed = 1 }, forms = { stalking, enraged } }
