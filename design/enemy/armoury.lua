@@ -22,6 +22,7 @@ local dart = bullet { texture = "zd16", attack = 180, speed = 8, from = 2, over 
 local scythe = bullet { texture = "zd18", attack = 140, speed = 4 }
 local shard = bullet { texture = "zd20", attack = 110, speed = 3.4 }
 local missile = bullet { texture = "zd21", frames = 4, attack = 140, speed = 3, from = 1.5, over = 2 }
+local rocket = bullet { texture = "zd21", frames = 4, scale = 1.25, attack = 140, speed = 10, from = 2, over = 4 }
 local plasma = bullet { texture = "zd23", frames = 4, attack = 150, speed = 2.8 }
 local star = bullet { texture = "zd24", frames = 4, attack = 130, speed = 4.5, from = 1, over = 1.2 }
 local comet = bullet { texture = "zd25", frames = 4, attack = 150, speed = 5.5, from = 2, over = 1 }
@@ -138,10 +139,12 @@ function armoury.sentry(more)
     end)
 end
 
---- Missiles fade with their boat, so it is the first thing to shoot.
+--- Missiles fade with their boat, so it is the first thing to shoot. One that is left alone for
+--- too long turns to rockets, which cannot be outrun.
 function armoury.arsenal()
     return {
         { bullet = missile, homing = true, disperse = 0.5, after = 1.4, every = 6 },
+        { bullet = rocket, volley = fan(2, 120), homing = true, disperse = 0, after = 20, every = 4 },
         { bullet = slug, volley = fan(2, 60), disperse = 0, after = 2.4, every = 0.3, burst = 3, rest = 2.4 },
     }
 end

@@ -13,7 +13,7 @@ local function jet(frame, y) return { { frame, 0, y } } end
 local function jets(frame, x, y) return { { frame, -x, y }, { frame, x, y } } end
 
 local small = { scale = 0.45, hp = 24, ram = 120, cruise = 2.4, dash = 4.6, drops = { smallStar = { 0.15 } } }
-local medium = { ram = 200, cruise = 1.3, dash = 2.6, stay = 6.5, drops = { smallStar = { 0.6 }, weaponUp = { 0.03 } } }
+local medium = { ram = 200, cruise = 1.3, dash = 2.6, stay = 6.5, drops = { smallStar = { 0.6 }, weaponUp = { 0.06 } } }
 local heavy = { bigBar = true, ram = 400, cruise = 0.9, drops = {
     smallStar = { 1, 1, 0.5, 0.5 }, mediumStar = { 0.5, 0.3 }, largeStar = { 0.15 }, weaponUp = { 0.4 }, repair = { 0.12 } } }
 
@@ -61,7 +61,7 @@ local function beam(texture, lasts, rest)
     return { texture = texture, frames = 4, attack = 220, after = 0.6, lasts = lasts, rest = rest }
 end
 
-add("fork", medium, { frame = "x17", jets = jets("jetVio0", 13, 60), scale = 1, hp = 800, cruise = 0.7, stay = 8,
+add("fork", medium, { frame = "x17", jets = jets("jetVio0", 13, 60), scale = 1, hp = 800, cruise = 0.7,
     beams = { { beam("beamViolet", 1.4, 1.8), 0, -30 } } })
 add("pylon", heavy, { frame = "x18", jets = jets("jetVio0", 50, 56), scale = 1, hp = 1500, cruise = 0.6,
     guns = { { armoury.pylon, 0, -42 } },

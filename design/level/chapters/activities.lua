@@ -10,7 +10,8 @@ levels[1001] = {
     { mirror(cross(freighter, "8")), 1, mirror(cross(fang, "7 7 7 7")), 4, patrol(talon, "left right") },
     { dive(dagger, "2 7 4 5", 0.8), 3, posts(prowler, "a2 d2"), 6, dive(courier, "4 5 4 5") },
     { swoop(kite, "27 45", 1), 2, dive(freighter, "3"), 5, snake(fang, 6) },
-    { carousel(kite, 4, 0.7), 1, dive(bat, "1357 2468", 0.7), 4, posts(talon, "b2 c2"), 7, both(slant(dagger, "1 2"), 1) },
+    { carousel(kite, 4, 0.7), 1, dive(bat, "1357 2468", 0.7),
+        4, posts(talon, "b2 c2"), 7, both(slant(dagger, "1 2"), 1) },
     { patrol(bulwark, "middle"), 3, dive(bat, "18 27") },
 }
 
@@ -30,7 +31,8 @@ levels[1003] = {
     { patrol(pylon, "middle"), 2, dive(courier, "1 1 1 8 8 8"), 5, posts(talon, "a3 d3") },
     { dive(hammer, "1 8 4", 0.9), 2, mirror(cross(freighter, "8")), 4, posts(arsenal, "b2"), 6, dive(dagger, "5678") },
     { carousel(kite, 5, 0.6), 3, swoop(fork, "18"), 6, dive(bat, "45 36") },
-    { patrol(prowler, "left middle right"), 1, both(snake(fang, 6), 1), 5, dive(saw, "1357 2468", 0.8), 7, posts(sentry, "a3 d3", 1) },
+    { patrol(prowler, "left middle right"), 1, both(snake(fang, 6), 1),
+        5, dive(saw, "1357 2468", 0.8), 7, posts(sentry, "a3 d3", 1) },
     { patrol(carrier, "middle"), 3, dive(freighter, "2"), 5, dive(saw, "678 678", 0.6) },
 }
 

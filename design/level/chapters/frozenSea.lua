@@ -9,7 +9,8 @@ levels[19] = {
     { posts(medusa, "a2 d2", 1.1), 4, dive(wasp, "4 5 3 6", 0.8), 8, swoop(fang, "2457") },
     { cross(medusa, "8"), 2, mirror(cross(medusa, "8")), 5, dive(tick, "45 36 27 18"), 8, patrol(manta, "middle") },
     { swoop(medusa, "2 5 7", 1.5), 4, both(hook(bat, 6), 1.5), 8, posts(kite, "a2 d2") },
-    { carousel(medusa, 3, 1.4), 1, dive(tick, "1357 2468", 0.7), 5, both(slant(wasp, "1 2"), 1), 8, posts(talon, "a2 d2") },
+    { carousel(medusa, 3, 1.4), 1, dive(tick, "1357 2468", 0.7),
+        5, both(slant(wasp, "1 2"), 1), 8, posts(talon, "a2 d2") },
     { bounce(medusa, "7 5", 2), 3, dive(boulder, "2 6 4 8 3", 0.7), 7, dive(lode, "5"), 8, posts(needle, "c2") },
     { dive(medusa, "2 7", 1), 1, patrol(prowler, "middle"), 4, both(snake(saw, 4), 1), 8, posts(kite, "a2 b3 c3 d2") },
     { patrol(crab, "middle"), 2, posts(medusa, "a3 d3", 1.1), 8, posts(medusa, "b2") },
@@ -20,7 +21,8 @@ levels[20] = {
     special = treasure.payroll, reinforcements = { [4] = swarm(bat, 5) },
     { dive(freighter, "4"), 1, dive(bat, "26 26 26"), 4, posts(arsenal, "b2"), 8, mirror(snake(fang, 6)) },
     { posts(kite, "a3 b3"), 1, posts(arsenal, "d2"), 6, posts(talon, "c3 d3"), 7, posts(arsenal, "a2") },
-    { dive(boulder, "3456"), 1, patrol(arsenal, "middle"), 5, both(slant(dagger, "1 2 3", 0.4), 1.5), 8, swoop(prowler, "27") },
+    { dive(boulder, "3456"), 1, patrol(arsenal, "middle"),
+        5, both(slant(dagger, "1 2 3", 0.4), 1.5), 8, swoop(prowler, "27") },
     { patrol(arsenal, "wide"), 2, posts(sentry, "a3 d3", 1.2), 8, dive(mine, "45") },
     { carousel(kite, 4, 0.7), 2, dive(fang, "18 27 36 45"), 5, posts(arsenal, "c2"), 8, posts(medusa, "a2") },
     { both(snake(saw, 5), 2), 4, dive(hammer, "3 6", 1), 7, patrol(arsenal, "left"), 10, patrol(arsenal, "right") },
@@ -30,7 +32,8 @@ levels[20] = {
 
 -- A test of gear: the boats come faster than weak guns can sink them.
 levels[21] = {
-    briefing = "%s was built to break fortresses, and a siege fleet sails before it. Weak guns will not sink its missile boats in time: strengthen your gear.",
+    briefing = "%s was built to break fortresses, and a siege fleet sails before it. Weak guns will \z
+        not sink its missile boats in time: strengthen your gear.",
     special = treasure.dash, reinforcements = { [2] = swarm(saw, 6), [4] = swarm(fang, 5) },
     { dive(freighter, "5"), dive(fang, "37 28 37"), 3, posts(kite, "a2 d2"), 6, posts(arsenal, "b2") },
     { posts(sentry, "b3 c3", 1.2), 3, posts(arsenal, "a2"), 7, posts(arsenal, "d2"), 9, dive(dagger, "36 45", 0.6) },
@@ -60,7 +63,8 @@ levels[23] = {
     { posts(medusa, "a2 d2", 1), 3, dive(tick, "3456 3456", 0.6), 7, swoop(manta, "4") },
     { patrol(brood, "left"), 3, dive(wasp, "8 7 6 5", 0.8), 7, posts(manta, "d2") },
     { carousel(wasp, 6, 0.6), 4, both(rise(tick, 6), 1), 7, patrol(crab, "middle") },
-    { posts(manta, "a2 d2"), 1, dive(tick, "3 4 5 6 5 4 3 4 5 6", 0.25), 4, posts(medusa, "b3 c3", 1), 8, dive(wasp, "27 45", 0.8) },
+    { posts(manta, "a2 d2"), 1, dive(tick, "3 4 5 6 5 4 3 4 5 6", 0.25),
+        4, posts(medusa, "b3 c3", 1), 8, dive(wasp, "27 45", 0.8) },
     { patrol(brood, "right"), 6, patrol(brood, "left") },
 }
 
@@ -72,7 +76,8 @@ levels[24] = {
     { both(bounce(watcher, "7 5", 1), 0.5), 4, dive(boulder, "2 7 4 5", 0.7), 8, swoop(fang, "1368") },
     { posts(watcher, "a4 a2 d2 d4", 0.6), 3, patrol(prowler, "middle"), 7, dive(hammer, "36") },
     { both(cross(watcher, "8 7", 0.9), 2), 5, posts(arsenal, "c2"), 8, snake(tick, 8) },
-    { swoop(watcher, "18 36", 1), 1, dive(saw, "45 27 45", 0.7), 5, patrol(talon, "left right"), 8, both(rise(bat, 5), 1) },
+    { swoop(watcher, "18 36", 1), 1, dive(saw, "45 27 45", 0.7),
+        5, patrol(talon, "left right"), 8, both(rise(bat, 5), 1) },
     { patrol(bulwark, "middle"), 2, carousel(watcher, 6, 1.2) },
 }
 
