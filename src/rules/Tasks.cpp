@@ -117,6 +117,7 @@ Task currentTask(const DataUser& dataUser, TaskKind kind)
 std::vector<Task> listTasks(const DataUser& dataUser)
 {
     std::vector<Task> tasks;
+    tasks.reserve(listOrder.size());
     for (const TaskKind kind : listOrder)
         tasks.push_back(currentTask(dataUser, kind));
 
