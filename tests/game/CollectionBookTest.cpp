@@ -37,7 +37,12 @@ TEST(CollectionBook, TurnsByArrowOrDragAndDescribesPiecesAtTheirBest)
 
     player.press("nextPage");
     EXPECT_TRUE(player.canPress("previousPage"));
-    player.drag({560, 700}, {100, 700}, 12);
+    player.touch(TouchPhase::began, {560, 700});
+    for (const double x : {500, 100})
+        player.touch(TouchPhase::moved, {x, 700});
+    player.wait(1);
+    EXPECT_TRUE(player.shows("Nightwing")) << "the page is filled before the finger lets go";
+    player.touch(TouchPhase::ended, {100, 700});
     player.wait(1s);
     EXPECT_FALSE(player.canPress("nextPage"));
     EXPECT_TRUE(player.canPress("claim35"));

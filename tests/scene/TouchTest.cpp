@@ -136,6 +136,11 @@ TEST_F(Touches, PagesTurnOneAtATimeAndRestWhole)
     auto& pages = place<PageView>({0, 0, 600, 400});
     for (int page = 0; page < 3; ++page)
         pages.addPage();
+    std::vector<int> settledOn;
+    pages.onPageChanged([&](int page) {
+        settledOn.push_back(page);
+        EXPECT_NEAR(pages.offset(), 600 * page, 10);
+    });
 
     struct Swipe {
         double distance;
@@ -150,4 +155,5 @@ TEST_F(Touches, PagesTurnOneAtATimeAndRestWhole)
         EXPECT_EQ(pages.currentPage(), page) << distance << " in " << ticks;
         EXPECT_EQ(pages.offset(), 600 * page);
     }
+    EXPECT_EQ(settledOn, (std::vector{1, 2, 1}));
 }

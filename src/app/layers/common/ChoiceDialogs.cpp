@@ -58,7 +58,7 @@ DialogPtr newBattleDialog(Game& game, Handler onFight)
     return dialog;
 }
 
-DialogPtr newKuoChongZDialog(Game& game, std::function<void(Choice)> onChoice)
+DialogPtr newKuoChongZDialog(Game& game, const std::function<void(Choice)>& onChoice)
 {
     auto dialog =
         std::make_unique<Dialog>(game, GAME_UI::N_INCREASE_DIALOG, "Image_11", Motion::grow);

@@ -97,7 +97,7 @@ DialogPtr newBattleDialog(Game& game, Handler onFight);
 enum class Choice { no, yes };
 
 /// Asks before the depot is expanded. The caller charges and expands.
-DialogPtr newKuoChongZDialog(Game& game, std::function<void(Choice)> onChoice);
+DialogPtr newKuoChongZDialog(Game& game, const std::function<void(Choice)>& onChoice);
 
 /// Asks before items are sold for `amount` diamonds.
 DialogPtr newSellDialog(Game& game, int amount, Handler onSell);

@@ -49,7 +49,7 @@ private:
             return ENGLISH::tenBombsOffer.str();
         if (is(ENGLISH::tenShieldsCost))
             return ENGLISH::tenShieldsOffer.str();
-        const std::string lead = options_.str1.str();
+        std::string lead = options_.str1.str();
         if (options_.money)
             return lead + std::to_string(*options_.money) + ENGLISH::diamonds.str();
         if (options_.flagLife == 0)
@@ -149,7 +149,7 @@ DialogPtr newNormalDialog(Game& game, NormalDialogOptions options)
 DialogPtr newEnergyOffer(Game& game, Handler handler)
 {
     if (!canAfford(game, refillPrice)) {
-        return newMassageDialog(game, {.money = refillPrice / priceUnit,
+        return newMassageDialog(game, {.money = double{refillPrice} / priceUnit,
                                        .str = ENGLISH::refillNow,
                                        .handler = std::move(handler)});
     }
@@ -162,7 +162,7 @@ DialogPtr newEnergyOffer(Game& game, Handler handler)
 DialogPtr newSuppliesOffer(Game& game, Supplies supplies, Handler handler)
 {
     if (!canAfford(game, suppliesPrice)) {
-        return newMassageDialog(game, {.money = suppliesPrice / priceUnit,
+        return newMassageDialog(game, {.money = double{suppliesPrice} / priceUnit,
                                        .str = ENGLISH::buyNow,
                                        .tag = supplies,
                                        .handler = std::move(handler)});
