@@ -69,8 +69,8 @@ std::vector<int> rollDrops(const std::vector<LevelDropEntry>& chances, std::size
         if (random.chance(chance.propProbability))
             drops.push_back(chance.propID);
     }
-    std::ranges::stable_partition(drops,
-                                  [](int code) { return itemKind(code) == ItemKind::equipment; });
+    std::stable_partition(drops.begin(), drops.end(),
+                          [](int code) { return itemKind(code) == ItemKind::equipment; });
     drops.resize(std::min(drops.size(), limit));
     orderByQuality(drops, dataProp);
     return drops;

@@ -2,14 +2,40 @@
 
 #include "engine/scene/Node.h"
 
-#include <ranges>
-
 namespace orbilune {
 
 /// A layer whose children are all of one kind.
 template <class T>
 class Flock : public engine::Node {
 public:
+    /// A list of children, seen as what they are.
+    class Members {
+    public:
+        struct Iterator {
+            using value_type = T;
+            using difference_type = std::ptrdiff_t;
+
+            T& operator*() const { return static_cast<T&>(**place); }
+            Iterator& operator++() { return *this = {place + 1}; }
+            Iterator operator++(int) { return {place++}; }
+            bool operator==(const Iterator&) const = default;
+
+            Node* const* place = nullptr;
+        };
+
+        explicit Members(std::vector<Node*> nodes) : nodes_(std::move(nodes)) {}
+
+        Iterator begin() const { return {nodes_.data()}; }
+        Iterator end() const { return {nodes_.data() + nodes_.size()}; }
+        std::size_t size() const { return nodes_.size(); }
+        bool empty() const { return nodes_.empty(); }
+        T& operator[](std::size_t index) const { return static_cast<T&>(*nodes_.at(index)); }
+        T& front() const { return (*this)[0]; }
+
+    private:
+        std::vector<Node*> nodes_;
+    };
+
     /// Hides the node's own ways of adding, so that nothing but a `T` gets in.
     T& addChild(std::unique_ptr<T> member, int z = 0, int tag = noTag)
     {
@@ -19,11 +45,7 @@ public:
 
     /// The members as they are now, in drawing order: `for (Bullet& bullet : flock.members())`.
     /// The range is safe to walk for the rest of the tick, whatever joins or leaves meanwhile.
-    auto members() const
-    {
-        return children() |
-               std::views::transform([](Node* child) -> T& { return static_cast<T&>(*child); });
-    }
+    Members members() const { return Members(children()); }
 };
 
 } // namespace orbilune

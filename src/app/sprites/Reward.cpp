@@ -18,13 +18,13 @@ constexpr double starLaunchSpeed = 8;
 constexpr double starDropSpeed = 10;
 constexpr double starGravity = 0.15;
 
-struct Look {
+struct Appearance {
     const char* prefix;
     int frameCount;
     double scale;
 };
 
-constexpr std::array<Look, allRewardKinds.size()> looks{{
+constexpr std::array<Appearance, allRewardKinds.size()> looks{{
     {"green", 6, 0.8},
     {"blue", 6, 1.3},
     {"purple", 6, 1.7},
@@ -39,7 +39,7 @@ constexpr std::array<Look, allRewardKinds.size()> looks{{
 Reward::Reward(Game& game, Vec2 position, RewardKind kind) : game_(game), type_(kind)
 {
     const Display& display = game.display;
-    const Look& look = looks.at(static_cast<std::size_t>(kind) - 1);
+    const Appearance& look = looks.at(static_cast<std::size_t>(kind) - 1);
     const std::string prefix = look.prefix;
     display.addSpriteFramesWithFile(GAME_IMAGE::REWARD_FILE);
     loop(display.cachedAnimation(prefix + "1.png", prefix + "{}.png", look.frameCount, 0.1s));

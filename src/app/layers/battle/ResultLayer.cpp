@@ -5,6 +5,7 @@
 #include "app/layers/guide/Guide.h"
 #include "config/Analytics.h"
 #include "config/English.h"
+#include "config/Images.h"
 #include "config/Keys.h"
 #include "config/Layouts.h"
 #include "config/Texts.h"
@@ -105,6 +106,7 @@ class LoseLayer : public ResultScreen {
 public:
     explicit LoseLayer(Game& game) : ResultScreen(game, GAME_UI::N_LOSE_UI, {})
     {
+        addChild(game_.display.newSprite(GAME_IMAGE::INDEX_BG_IMAGE, game_.display.center()), -1);
         Widget& gift = layout_.get<Widget>("giftCard/Button_3");
         GiftLayer::addShimmer(game_, gift);
         onPress(gift, [this] { game_.scene().addChild(GiftLayer::createGiftLayer(game_)); });

@@ -60,7 +60,9 @@ void Waves::spawnDue()
     const auto isDue = [this](const SpawnEntry& entry) { return entry.time == waveFrame_; };
     const auto [hp, bullets] = factors();
     std::vector<SpawnEntry>& entries = waves_[waveIndex_ - 1].entries;
-    for (const SpawnEntry& entry : entries | std::views::filter(isDue)) {
+    for (const SpawnEntry& entry : entries) {
+        if (!isDue(entry))
+            continue;
         if (isBossId(entry.enemyID))
             announceBoss(entry);
         else
