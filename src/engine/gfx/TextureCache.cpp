@@ -2,7 +2,17 @@
 
 #include "engine/core/Time.h"
 
+#include <SDL_thread.h>
+
 namespace engine {
+namespace {
+
+/// SDL keeps an error text for each thread, and frees it only for the threads that it started.
+struct SdlThreadScope {
+    ~SdlThreadScope() { SDL_TLSCleanup(); }
+};
+
+} // namespace
 
 TexturePtr TextureCache::load(std::string_view path)
 {
@@ -18,6 +28,7 @@ void TextureCache::loadAsync(std::string_view path, std::function<void()> done)
     Request request{std::string(path), {}, std::move(done)};
     if (!has(path)) {
         request.image = std::async(std::launch::async, [&reader = reader_, path = request.path] {
+            const SdlThreadScope scope;
             return decodeImage(reader.read(path));
         });
     }

@@ -93,7 +93,8 @@ void Illustrations::loadPageData(int number)
 /// A page slides into view before the book has turned to it.
 void Illustrations::loadPagesInView()
 {
-    loadPageData(static_cast<int>(std::ceil(scrollView_.offset() / scrollView_.viewLength())) + 1);
+    const double pageWidth = std::max(scrollView_.viewLength(), 1.0);
+    loadPageData(static_cast<int>(std::ceil(scrollView_.offset() / pageWidth)) + 1);
 }
 
 void Illustrations::changePage()
