@@ -34,9 +34,19 @@ local function pair(shape, color, how) return svg.mirrored(shot(shape, color, ho
 
 local function glowing(...) return svg.place({ filter = "bloom" }, ...) end
 
-local function still(name, width, height, ...) sheet:frame(name .. ".png", width, height, glowing(...)) end
+--- Our shots are translucent, so that the enemy's stay the brightest thing on the screen; the big
+--- ones, which come in crowds, more so.
+local function veiled(width, height, body)
+    return svg.place({ opacity = width * height > 3500 and 0.66 or 0.84 }, body)
+end
 
-local function animated(name, count, width, height, draw) sheet:frames(name .. "_%d.png", count, width, height, draw) end
+local function still(name, width, height, ...)
+    sheet:frame(name .. ".png", width, height, veiled(width, height, glowing(...)))
+end
+
+local function animated(name, count, width, height, draw)
+    sheet:frames(name .. "_%d.png", count, width, height, function(t, i) return veiled(width, height, draw(t, i)) end)
+end
 
 local function twinkle(y, scale) return shot("twinkle", nil, { y = y, scale = scale }) end
 

@@ -72,4 +72,4 @@ local function ablaze(by)
     }
 end
 
-return { name = "Aquila", flight = { move = enemy.rectangle(4, 200), speed = 1 }, forms = { soaring, ablaze } }
+return { name = "Aquila", flight = { move = enemy.rectangle(17, 200), speed = 1 }, forms = { soaring, ablaze } }

@@ -67,4 +67,4 @@ local function fiveHeaded(by)
     }
 end
 
-return { name = "Hydra", flight = { move = enemy.rectangle(2, 84), speed = 0.8 }, forms = { threeHeaded, fiveHeaded } }
+return { name = "Hydra", flight = { move = enemy.rectangle(17, 244), speed = 0.8 }, forms = { threeHeaded, fiveHeaded } }

@@ -71,4 +71,4 @@ local function rampaging(by)
     }
 end
 
-return { name = "Taurus", flight = { move = enemy.triangleUp(2, 80), speed = 0.8 }, forms = { besieging, rampaging } }
+return { name = "Taurus", flight = { move = enemy.triangleUp(17, 240), speed = 0.8 }, forms = { besieging, rampaging } }
