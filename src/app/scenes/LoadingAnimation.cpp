@@ -1,5 +1,7 @@
 #include "app/scenes/LoadingAnimation.h"
 
+#include <utility>
+
 namespace orbilune {
 
 using namespace engine;
@@ -9,41 +11,41 @@ namespace {
 constexpr std::string_view armatureFile = "res/animation/loading.ExportJson";
 constexpr Seconds turningTime = 2s;
 
+/// Well beyond the whole animation.
+constexpr Seconds longestShowing = 5s;
+
 enum MovementIndex { opening, turning, closing };
 
-void give(const std::function<void()>& cue)
+void giveOnce(std::function<void()>& cue)
 {
-    if (cue)
-        cue();
+    if (const auto given = std::exchange(cue, {}))
+        given();
 }
 
 } // namespace
 
-LoadingAnimation::LoadingAnimation(Game& game, Cues cues)
+LoadingAnimation::LoadingAnimation(Game& game, Cues cues) : cues_(std::move(cues))
 {
     game.assets.removeArmature(armatureFile);
     Armature& gate = addChild(game.display.newArmature(armatureFile));
     gate.play(opening);
-    if (gate.movement().empty()) {
-        // The gate could not be loaded, which must not keep the player here.
-        after(turningTime, [cues] {
-            give(cues.opened);
-            give(cues.closing);
-            give(cues.closed);
-        });
-        return;
-    }
-    gate.onMovementComplete([this, &gate, cues = std::move(cues)](std::string_view movement) {
+    gate.onMovementComplete([this, &gate](std::string_view movement) {
         if (movement == "loading1") {
             gate.play(turning);
-            give(cues.opened);
-            after(turningTime, [&gate, cue = cues.closing] {
+            giveOnce(cues_.opened);
+            after(turningTime, [this, &gate] {
                 gate.play(closing);
-                give(cue);
+                giveOnce(cues_.closing);
             });
         } else if (movement == "loading3") {
-            give(cues.closed);
+            giveOnce(cues_.closed);
         }
+    });
+
+    // A gate that is missing or damaged must not keep the player here.
+    after(longestShowing, [this] {
+        for (auto* cue : {&cues_.opened, &cues_.closing, &cues_.closed})
+            giveOnce(*cue);
     });
 }
 

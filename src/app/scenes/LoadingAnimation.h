@@ -16,6 +16,9 @@ public:
     };
 
     LoadingAnimation(Game& game, Cues cues);
+
+private:
+    Cues cues_; ///< Those that are yet to be given.
 };
 
 } // namespace orbilune
