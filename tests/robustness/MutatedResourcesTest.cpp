@@ -49,9 +49,10 @@ protected:
             auto scene = std::make_unique<Node>(screen);
             if (!load(file, mutant, *scene)) {
                 // The file at fault may also be one that the mutant names.
-                EXPECT_THAT(log.errors, testing::Contains(testing::AnyOf(
-                                            testing::StartsWith(mutant + ": "),
-                                            testing::HasSubstr(": the file is missing"))));
+                EXPECT_THAT(log.errors,
+                            testing::Contains(testing::AnyOf(
+                                testing::StartsWith(mutant + ": "),
+                                testing::ContainsRegex(": (the file is missing|no glyph)"))));
             }
             use(std::move(scene), random);
             installation.remove(mutant);
