@@ -1,97 +1,64 @@
 #include "Recipe.h"
 
-#include <lua.hpp>
+#include "engine/script/Record.h"
+#include "engine/script/Sandbox.h"
 
-#include <memory>
-#include <stdexcept>
+#include <fmt/core.h>
+
+using namespace engine;
+using namespace std::chrono_literals;
 
 namespace bake {
 namespace {
 
+constexpr ScriptLimits recipeLimits{.time = 10min, .memory = 256 << 20};
+
 // art/lib/art.lua runs the recipe, checks what it declares and answers with plain tables.
 constexpr const char* driver = R"(
-    local folder, name = ...
-    package.path = folder .. "/lib/?.lua;" .. folder .. "/?.lua"
-    return require("art").run(folder, name)
+    local folder, name = [==[{}]==], [==[{}]==]
+    package.path = folder .. "/lib/?.lua;" .. package.path
+    declared = require("art").run(folder, name)
 )";
 
-/// Reads the fields of the table on top of the Lua stack.
-class Reader {
-public:
-    explicit Reader(lua_State* lua) : lua_(lua) {}
-
-    std::string text(const char* key)
-    {
-        lua_getfield(lua_, -1, key);
-        std::string value = topText();
-        lua_pop(lua_, 1);
-        return value;
-    }
-
-    template <class Number = double>
-    Number number(const char* key)
-    {
-        lua_getfield(lua_, -1, key);
-        const double value = topNumber();
-        lua_pop(lua_, 1);
-        return static_cast<Number>(value);
-    }
-
-    /// Calls `readElement` with each element of a list on top of the stack.
-    template <class Read>
-    auto list(const char* key, Read readElement)
-    {
-        std::vector<decltype(readElement())> elements;
-        if (lua_getfield(lua_, -1, key) == LUA_TTABLE) {
-            for (int index = 1; lua_geti(lua_, -1, index) != LUA_TNIL; ++index) {
-                elements.push_back(readElement());
-                lua_pop(lua_, 1);
-            }
-            lua_pop(lua_, 1);
-        }
-        lua_pop(lua_, 1);
-        return elements;
-    }
-
-    std::string topText() { return lua_isstring(lua_, -1) ? lua_tostring(lua_, -1) : ""; }
-    double topNumber() { return lua_tonumber(lua_, -1); }
-
-private:
-    lua_State* lua_;
-};
-
-Drawing readDrawing(Reader& in)
+Drawing readDrawing(const Record& row)
 {
-    return {in.text("name"), in.text("svg"), in.number<int>("width"), in.number<int>("height")};
+    return {row.text("name"), row.text("svg"), row.integer("width"), row.integer("height")};
 }
 
-FrameRecipe readFrame(Reader& in)
+FrameRecipe readFrame(const Record& row)
 {
-    FrameRecipe frame{readDrawing(in), in.number("density")};
-    if (const auto caps = in.list("slice", [&] { return in.topNumber(); }); caps.size() == 4)
+    FrameRecipe frame{readDrawing(row), row.number("density")};
+    if (const auto slice = row.find("slice")) {
+        const std::vector<double> caps = slice->numberList();
+        if (caps.size() != 4)
+            row.fail("slice", "is neither one number nor four");
         frame.slice = {caps[0], caps[1], caps[2], caps[3]};
+    }
     return frame;
 }
 
-SheetRecipe readSheet(Reader& in)
+SheetRecipe readSheet(const Record& row)
 {
-    return {in.text("list"), in.text("texture"),
-            in.list("contents", [&] { return readFrame(in); })};
+    return {row.text("list"), row.text("texture"), readList(row.record("contents"), readFrame)};
 }
 
-FontRecipe readFont(Reader& in)
+FontRecipe readFont(const Record& row)
 {
+    const auto color = [&](const char* field) -> unsigned {
+        return row.integer(field, 0, 0xffffff);
+    };
+    const std::vector<int> codes = row.record("codes").integerList();
     return {
-        .path = in.text("path"),
-        .face = in.text("face"),
-        .bold = in.text("weight") == "bold",
-        .size = in.number("size"),
-        .density = in.number("density"),
-        .outline = in.number("outline"),
-        .outlineColor = in.number<unsigned>("outlineColor"),
-        .topColor = in.number<unsigned>("top"),
-        .bottomColor = in.number<unsigned>("bottom"),
-        .characters = in.list("codes", [&] { return static_cast<char32_t>(in.topNumber()); }),
+        .path = row.text("path"),
+        .face = row.text("face"),
+        .bold = row.text("weight") == "bold",
+        .size = row.number("size"),
+        .density = row.number("density"),
+        .outline = row.number("outline"),
+        .outlineColor = color("outlineColor"),
+        .topColor = color("top"),
+        .bottomColor = color("bottom"),
+        .characters = {codes.begin(), codes.end()},
     };
 }
 
@@ -99,21 +66,15 @@ FontRecipe readFont(Reader& in)
 
 Recipe readRecipe(const std::filesystem::path& artFolder, const std::string& name)
 {
-    const std::unique_ptr<lua_State, decltype(&lua_close)> state(luaL_newstate(), lua_close);
-    lua_State* lua = state.get();
-    luaL_openlibs(lua);
-    luaL_loadstring(lua, driver);
-    lua_pushstring(lua, artFolder.c_str());
-    lua_pushstring(lua, name.c_str());
+    Sandbox sandbox(recipeLimits);
+    sandbox.trust(artFolder);
+    sandbox.run(fmt::format(driver, artFolder.string(), name), "recipe");
 
-    Reader in(lua);
-    if (lua_pcall(lua, 2, 1, 0) != LUA_OK)
-        throw std::runtime_error(in.topText());
-
-    return {in.list("sheets", [&] { return readSheet(in); }),
-            in.list("images", [&] { return readDrawing(in); }),
-            in.list("fonts", [&] { return readFont(in); }),
-            in.list("inputs", [&] { return in.topText(); })};
+    const ScriptTable table = sandbox.table("declared", name);
+    const Record declared(table, name);
+    return {readList(declared.record("sheets"), readSheet),
+            readList(declared.record("images"), readDrawing),
+            readList(declared.record("fonts"), readFont), declared.record("inputs").textList()};
 }
 
 } // namespace bake

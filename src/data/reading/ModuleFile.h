@@ -62,16 +62,6 @@ private:
     engine::Sandbox sandbox_;
 };
 
-/// What `read` makes of each of the numbered entries of `record`.
-template <class Read>
-auto readList(const engine::Record& record, Read read)
-{
-    std::vector<std::invoke_result_t<Read, const engine::Record&>> items;
-    for (const engine::Record& item : record.list())
-        items.push_back(read(item));
-    return items;
-}
-
 /// A list that must have exactly `Count` entries, as an array.
 template <std::size_t Count, class Item>
 std::array<Item, Count> exactly(const engine::Record& record, std::vector<Item> items)

@@ -111,6 +111,14 @@ std::vector<Record> Record::list() const
     return records;
 }
 
+std::vector<double> Record::numberList() const
+{
+    std::vector<double> numbers;
+    for (const ScriptEntry* entry : listEntries())
+        numbers.push_back(expect<double>(entry->key, &entry->value));
+    return numbers;
+}
+
 std::vector<int> Record::integerList() const
 {
     std::vector<int> integers;

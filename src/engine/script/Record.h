@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -43,6 +44,7 @@ public:
 
     /// The numbered entries, which must run from 1 without a gap. Named fields are passed over.
     std::vector<Record> list() const;
+    std::vector<double> numberList() const;
     std::vector<int> integerList() const;
     std::vector<std::string> textList() const;
 
@@ -68,5 +70,15 @@ private:
     const ScriptTable* table_;
     std::string path_;
 };
+
+/// What `read` makes of each of the numbered entries of `record`.
+template <class Read>
+auto readList(const Record& record, Read read)
+{
+    std::vector<std::invoke_result_t<Read, const Record&>> items;
+    for (const Record& item : record.list())
+        items.push_back(read(item));
+    return items;
+}
 
 } // namespace engine

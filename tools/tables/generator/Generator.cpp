@@ -1,6 +1,7 @@
 #include "tables/generator/Generator.h"
 
 #include "engine/platform/Files.h"
+#include "engine/platform/SafeFile.h"
 #include "engine/script/Sandbox.h"
 #include "tables/generator/TableWriter.h"
 
@@ -8,7 +9,6 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -61,22 +61,6 @@ std::string getterText(const std::string& module, const ModuleTable& table)
                        byId ? "id" : "", table.name, byId ? "[id]" : "");
 }
 
-void replaceFile(const fs::path& path, std::string_view text)
-{
-    const fs::path draft = path.string() + ".new";
-    std::ofstream file(draft, std::ios::binary);
-    file << text;
-    file.close();
-
-    std::error_code error;
-    if (file)
-        fs::rename(draft, path, error);
-    if (!file || error) {
-        fs::remove(draft, error);
-        throw std::runtime_error(fmt::format("cannot write {}", path.string()));
-    }
-}
-
 } // namespace
 
 std::string moduleText(const Generator& generator, const fs::path& folder)
@@ -104,7 +88,8 @@ int runGenerator(const Generator& generator, int argumentCount)
     try {
         if (argumentCount > 1)
             throw std::runtime_error("the program takes no arguments; run it beside data2.lua");
-        replaceFile(output, moduleText(generator, "."));
+        if (const std::error_code error = replaceFile(output, moduleText(generator, ".")))
+            throw std::system_error(error, "cannot write " + output);
         return EXIT_SUCCESS;
     } catch (const PlainStop& stop) {
         fmt::print("{}\n", stop.what());
