@@ -3,6 +3,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/ErrorHook.h"
 #include "engine/platform/Folders.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/platform/Window.h"
 #include "startup/MainLoop.h"
 #include "startup/Startup.h"
@@ -28,9 +29,10 @@ struct Options {
 
 void play(const Options& options, Log& log)
 {
-    WindowOptions wanted{.title = "Orbilune"};
-    if (!options.size.empty())
-        wanted.size = parseWindowSize(options.size);
+    // First and last of all, so that a signal closes the game in good order whenever it comes.
+    const QuitSignals signals;
+
+    const WindowOptions wanted = gameWindow(options.size);
     const Files files = openFiles(programFolder(),
                                   options.saveDir.empty() ? userDataFolder("orbilune")
                                                           : std::filesystem::path(options.saveDir),
@@ -43,7 +45,7 @@ void play(const Options& options, Log& log)
 
     Game game({log, clock, files, *audio, window.visibleSize(), thisPlatform}, allScreens());
     game.app.run();
-    runMainLoop(game, window, renderer);
+    runMainLoop(game, window, renderer, signals);
 }
 
 } // namespace

@@ -98,7 +98,7 @@ void playRounds(WindowedGame& player, int rounds)
 
 void tour(const Options& options)
 {
-    Window window({.title = "Orbilune", .size = parseWindowSize(options.size)});
+    Window window(gameWindow(options.size));
     WindowedGame player(window, options.flatOut ? Pace::flatOut : Pace::realTime);
     fmt::print("first frame after {:.2f} s, {:.0f} MB resident\n", process::age().count(),
                process::residentMegabytes());

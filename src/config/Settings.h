@@ -4,6 +4,7 @@
 
 namespace orbilune {
 
+/// Shows the frame rate in the window's title.
 inline constexpr bool DEBUG_FPS = false;
 
 /// How the design resolution meets a screen of another shape.
@@ -13,6 +14,7 @@ enum class ResolutionPolicy {
 
 inline constexpr int CONFIG_SCREEN_WIDTH = 640;
 inline constexpr int CONFIG_SCREEN_HEIGHT = 960;
+inline constexpr int CONFIG_SCREEN_MAX_HEIGHT = 1400; ///< A taller screen gets bars.
 inline constexpr ResolutionPolicy CONFIG_SCREEN_AUTOSCALE = ResolutionPolicy::fixedWidth;
 
 /// The host's version code wherever there is no host to ask.

@@ -1,9 +1,13 @@
 #include "startup/MainLoop.h"
 
 #include "app/Game.h"
+#include "config/Settings.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/platform/FramePacer.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/platform/Window.h"
+
+#include <fmt/core.h>
 
 #include <thread>
 
@@ -11,13 +15,39 @@ namespace orbilune {
 
 using namespace engine;
 
-void runMainLoop(Game& game, Window& window, Renderer& renderer)
+namespace {
+
+Seconds now()
 {
-    const auto now = [] { return Seconds(std::chrono::steady_clock::now().time_since_epoch()); };
+    return std::chrono::steady_clock::now().time_since_epoch();
+}
+
+/// Puts the frame rate into the window's title once a second.
+class FrameRateDisplay {
+public:
+    void countFrame(Window& window)
+    {
+        ++frames_;
+        if (const Seconds elapsed = now() - since_; elapsed >= 1s) {
+            window.setTitle(fmt::format("{:.1f} frames a second", frames_ / elapsed.count()));
+            *this = {};
+        }
+    }
+
+private:
+    Seconds since_ = now();
+    int frames_ = 0;
+};
+
+} // namespace
+
+void runMainLoop(Game& game, Window& window, Renderer& renderer, const QuitSignals& signals)
+{
     FramePacer pacer(now());
+    FrameRateDisplay frameRate;
     DrawList frame;
 
-    while (!game.director.hasEnded()) {
+    while (!game.director.hasEnded() && !signals.hasArrived()) {
         for (const InputEvent& input : window.pollEvents())
             game.handle(input);
         for (int ticks = pacer.beginFrame(now()); ticks > 0; --ticks)
@@ -26,6 +56,8 @@ void runMainLoop(Game& game, Window& window, Renderer& renderer)
         game.director.draw(frame);
         renderer.render(frame, window.viewport());
         window.swap();
+        if (DEBUG_FPS)
+            frameRate.countFrame(window);
         std::this_thread::sleep_for(pacer.sleepTime(now()));
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 namespace engine {
+class QuitSignals;
 class Renderer;
 class Window;
 } // namespace engine
@@ -10,6 +11,7 @@ namespace orbilune {
 class Game;
 
 /// Hands the window's input to the game, ticks it 60 times a second and draws it, until it ends.
-void runMainLoop(Game& game, engine::Window& window, engine::Renderer& renderer);
+void runMainLoop(Game& game, engine::Window& window, engine::Renderer& renderer,
+                 const engine::QuitSignals& signals);
 
 } // namespace orbilune

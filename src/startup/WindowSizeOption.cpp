@@ -33,4 +33,11 @@ engine::WindowSize parseWindowSize(std::string_view text)
     return size;
 }
 
+engine::WindowOptions gameWindow(std::string_view text)
+{
+    return {.title = "Orbilune",
+            .size = text.empty() ? std::nullopt : std::optional(parseWindowSize(text)),
+            .design = designResolution};
+}
+
 } // namespace orbilune

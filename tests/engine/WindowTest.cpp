@@ -9,11 +9,13 @@
 namespace engine {
 namespace {
 
+constexpr DesignResolution portrait{640, 960, 1400};
+
 TEST(Viewport, TheVisibleHeightFollowsTheShapeWithinLimits)
 {
-    EXPECT_EQ(visibleSizeFor(1080, 1920), (Size{640, 1138}));
-    EXPECT_EQ(visibleSizeFor(1920, 1080), (Size{640, 960}));
-    EXPECT_EQ(visibleSizeFor(300, 900), (Size{640, 1400}));
+    EXPECT_EQ(visibleSizeFor({1080, 1920}, portrait), (Size{640, 1138}));
+    EXPECT_EQ(visibleSizeFor({1920, 1080}, portrait), (Size{640, 960}));
+    EXPECT_EQ(visibleSizeFor({300, 900}, portrait), (Size{640, 1400}));
 }
 
 TEST(Viewport, TheDefaultWindowFitsEveryDesktopAndShowsTheSame)
@@ -22,7 +24,7 @@ TEST(Viewport, TheDefaultWindowFitsEveryDesktopAndShowsTheSame)
         const WindowSize window = windowSizeFor(desktop);
         EXPECT_LT(window.width, desktop.width);
         EXPECT_LT(window.height, desktop.height);
-        EXPECT_EQ(visibleSizeFor(window.width, window.height), (Size{640, 1138}));
+        EXPECT_EQ(visibleSizeFor(window, portrait), (Size{640, 1138}));
     }
 }
 

@@ -39,8 +39,8 @@ DateTime parseTime(const std::string& text)
 
 void serve(const Options& options, Log& console)
 {
-    const WindowSize window = parseWindowSize(options.size);
-    HarnessOptions wanted{options.saveDir, visibleSizeFor(window.width, window.height),
+    HarnessOptions wanted{options.saveDir,
+                          visibleSizeFor(parseWindowSize(options.size), designResolution),
                           platforms.at(options.platform)};
     if (!options.time.empty())
         wanted.time = parseTime(options.time);

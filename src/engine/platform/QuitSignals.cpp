@@ -28,9 +28,9 @@ QuitSignals::~QuitSignals()
     std::signal(SIGTERM, formerTerminate_);
 }
 
-bool QuitSignals::take()
+bool QuitSignals::hasArrived() const
 {
-    return arrived.exchange(false);
+    return arrived;
 }
 
 } // namespace engine

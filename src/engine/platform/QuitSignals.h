@@ -10,8 +10,7 @@ public:
     QuitSignals& operator=(const QuitSignals&) = delete;
     ~QuitSignals();
 
-    /// Whether one has arrived since the last call.
-    bool take();
+    bool hasArrived() const;
 
 private:
     using Handler = void (*)(int);

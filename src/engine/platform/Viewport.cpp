@@ -7,19 +7,15 @@ namespace engine {
 
 namespace {
 
-constexpr double visibleWidth = 640;
-constexpr double minVisibleHeight = 960;
-constexpr double maxVisibleHeight = 1400;
-
 constexpr WindowSize defaultShape{9, 16};
 constexpr double desktopShare = 0.92;
 
 } // namespace
 
-Size visibleSizeFor(int width, int height)
+Size visibleSizeFor(WindowSize window, const DesignResolution& design)
 {
-    const double fitted = std::round(visibleWidth * height / std::max(width, 1));
-    return {visibleWidth, std::clamp(fitted, minVisibleHeight, maxVisibleHeight)};
+    const double fitted = std::round(design.width * window.height / std::max(window.width, 1));
+    return {design.width, std::clamp(fitted, design.minHeight, design.maxHeight)};
 }
 
 WindowSize windowSizeFor(WindowSize desktop)

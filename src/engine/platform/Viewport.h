@@ -22,8 +22,16 @@ struct Viewport {
     bool operator==(const Viewport&) const = default;
 };
 
-/// The design units that a window of this shape shows: 640 wide and 960 to 1400 high.
-Size visibleSizeFor(int width, int height);
+/// The design units that a game is laid out in. The width is fixed, and the height follows the
+/// window's shape within its limits.
+struct DesignResolution {
+    double width = 0;
+    double minHeight = 0;
+    double maxHeight = 0;
+};
+
+/// The design units that a window of this shape shows.
+Size visibleSizeFor(WindowSize window, const DesignResolution& design);
 
 /// A 9:16 window that leaves room for its frame in the free part of a desktop.
 WindowSize windowSizeFor(WindowSize desktop);

@@ -93,14 +93,14 @@ Window::VideoSystem::~VideoSystem()
 Window::Window(const WindowOptions& options)
     : video_(options.offscreen),
       firstSize_(options.size.value_or(windowSizeFor(desktopSize()))),
-      visibleSize_(visibleSizeFor(firstSize_.width, firstSize_.height)),
+      visibleSize_(options.design ? visibleSizeFor(firstSize_, *options.design)
+                                  : Size{1.0 * firstSize_.width, 1.0 * firstSize_.height}),
       window_(createWindow(options, firstSize_), SDL_DestroyWindow),
       context_(createContext(window_.get()), SDL_GL_DeleteContext),
       input_(visibleSize_)
 {
     if (options.offscreen)
         return;
-    signals_.emplace();
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
 }
@@ -110,6 +110,11 @@ WindowSize Window::drawableSize() const
     WindowSize size;
     SDL_GL_GetDrawableSize(window_.get(), &size.width, &size.height);
     return size;
+}
+
+void Window::setTitle(const std::string& title)
+{
+    SDL_SetWindowTitle(window_.get(), title.c_str());
 }
 
 void Window::swap()
@@ -126,8 +131,6 @@ std::vector<InputEvent> Window::pollEvents()
         if (auto translated = input_.translate(event, size))
             events.push_back(std::move(*translated));
     }
-    if (signals_ && signals_->take())
-        events.emplace_back(QuitEvent{});
     return events;
 }
 

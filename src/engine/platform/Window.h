@@ -2,7 +2,6 @@
 
 #include "engine/core/Input.h"
 #include "engine/platform/InputTranslator.h"
-#include "engine/platform/QuitSignals.h"
 #include "engine/platform/Viewport.h"
 
 #include <memory>
@@ -16,8 +15,9 @@ namespace engine {
 
 struct WindowOptions {
     std::string title;
-    std::optional<WindowSize> size; ///< 9:16, fitted to the desktop, when there is none.
-    bool offscreen = false;         ///< Only to draw and read back; needs no display.
+    std::optional<WindowSize> size;         ///< 9:16, fitted to the desktop, when there is none.
+    std::optional<DesignResolution> design; ///< Without it a design unit is a pixel.
+    bool offscreen = false;                 ///< Only to draw and read back; needs no display.
 };
 
 /// The game's window. Its OpenGL ES 2 context, which has an 8-bit stencil, is current for as long
@@ -35,6 +35,8 @@ public:
 
     /// Where to draw. What is left of the window is bars.
     Viewport viewport() const { return fitViewport(visibleSize_, drawableSize()); }
+
+    void setTitle(const std::string& title);
 
     /// Shows what was drawn, at the display's next refresh where the driver can wait for it.
     void swap();
@@ -56,7 +58,6 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
     InputTranslator input_;
-    std::optional<QuitSignals> signals_;
 };
 
 } // namespace engine
