@@ -2,7 +2,6 @@
 
 #include "engine/core/Color.h"
 
-#include <array>
 #include <string_view>
 
 namespace orbilune {
@@ -12,9 +11,6 @@ namespace GAME_FNT {
 
 inline constexpr std::string_view SHISHANG_FNT = "res/fonts/shishang.fnt";
 inline constexpr std::string_view SS_FNT = "res/fonts/font.fnt";
-
-/// Every file above.
-inline constexpr std::array all{SHISHANG_FNT, SS_FNT};
 
 } // namespace GAME_FNT
 

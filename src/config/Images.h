@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string_view>
 
 namespace orbilune {
@@ -62,60 +61,6 @@ inline constexpr std::string_view ZHUJIEMIAN_IMG = "res/cui/newui/zhujiemian.png
 inline constexpr std::string_view INDEX_BG_IMAGE = "res/bg/bgUI.jpg";
 inline constexpr std::string_view SPLASH_IMAGE = "res/bg/splashBG.jpg";
 
-/// Every file above.
-inline constexpr std::array all{ANIMATION_BURN_FILE,
-                                ANIMATION_BURN_IMAGE,
-                                ANIMATION_HIT_FILE,
-                                ANIMATION_HIT_IMAGE,
-                                BB_ANIM_FILE,
-                                BB_ANIM_IMAGE,
-                                CON_EFFECT_FILE,
-                                CON_EFFECT_IMAGE,
-                                ENEMY_BULLET_FILE,
-                                ENEMY_BULLET_IMAGE,
-                                ENEMY_PLANE_FILE,
-                                ENEMY_PLANE_IMAGE,
-                                FIREBALL_FILE,
-                                FIREBALL_IMG,
-                                GAME_OVER_FILE,
-                                GAME_OVER_IMAGE,
-                                GIFT_ANIMATE_FILE,
-                                GIFT_ANIMATE_IMG,
-                                GIFT_SMALL_FILE,
-                                GIFT_SMALL_IMG,
-                                GUIDE_FILE,
-                                GUIDE_IMG,
-                                ITEM_ANIMATE_FILE,
-                                ITEM_ANIMATE_IMG,
-                                JET_FILE,
-                                JET_IMAGE,
-                                LOTTERY_FILE_1,
-                                LOTTERY_IMG_1,
-                                LOTTERY_FILE_2,
-                                LOTTERY_IMG_2,
-                                NUM_ANIM_FILE,
-                                NUM_ANIM_IMAGE,
-                                PLAYER_BULLET_FILE,
-                                PLAYER_BULLET_IMAGE,
-                                PROPS_FILE,
-                                PROPS_IMAGE,
-                                REWARD_FILE,
-                                REWARD_IMAGE,
-                                TOUCH_EFFECT_FILE,
-                                TOUCH_EFFECT_IMAGE,
-                                WARNING_FILE,
-                                WARNING_IMAGE,
-                                WORLD_FILE,
-                                WORLD_IMAGE,
-                                WORLD_STAR_FILE,
-                                WORLD_STAR_IMAGE,
-                                ZHANSHI_FILE,
-                                ZHANSHI_IMG,
-                                ZHUJIEMIAN_FILE,
-                                ZHUJIEMIAN_IMG,
-                                INDEX_BG_IMAGE,
-                                SPLASH_IMAGE};
-
 // Reserved names, which no screen loads.
 inline constexpr std::string_view BOSS_FILE = "res/boss/b1.plist";
 inline constexpr std::string_view BOSS_IMAGE = "res/boss/b1.pvr.ccz";
@@ -129,5 +74,8 @@ inline constexpr std::string_view UPDATE_FILE = "res/update/update_ui.plist";
 inline constexpr std::string_view UPDATE_IMAGE = "res/update/update_ui.pvr.ccz";
 
 } // namespace GAME_IMAGE
+
+/// Reserved for animations. It is empty: each screen builds its own from the frames of a sheet.
+namespace GAME_ANIM {}
 
 } // namespace orbilune

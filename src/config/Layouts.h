@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string_view>
 
 namespace orbilune {
@@ -44,42 +43,6 @@ inline constexpr std::string_view N_WIN_UI = "res/cui/newui/chenggo.ExportJson";
 inline constexpr std::string_view N_XINGXING_DIALOG = "res/cui/newui/xingxingshubuzu.ExportJson";
 inline constexpr std::string_view N_ZHANDOULI_DIALOG = "res/cui/newui/zhandouli.ExportJson";
 inline constexpr std::string_view N_ZHUANGBEIXX_DIALOG_UI = "res/cui/newui/zhuangbeixx.ExportJson";
-
-/// Every file above.
-inline constexpr std::array all{N_CONSOLIDATE_UI,
-                                N_DEPOT_FULL_DIALOG,
-                                N_DEPOT_UI,
-                                N_EQUIPMENT_SEL_UI,
-                                N_FEEDBACK_DIALOG,
-                                N_GIFT_UI,
-                                N_INCREASE_DIALOG,
-                                N_INDEX_UI,
-                                N_INFO_DIALOG_UI,
-                                N_JIESUO_DIALOG,
-                                N_LEVEL_INFO_BOSS_UI,
-                                N_LEVEL_INFO_UI,
-                                N_LOSE_UI,
-                                N_LOTTERY_UI,
-                                N_MAIN_UI,
-                                N_MESSAGE_DIALOG,
-                                N_NORMAL_DIALOG,
-                                N_PAUSE_UI,
-                                N_PLANE_SHOW_UI,
-                                N_PLANE_UI,
-                                N_QH_MESSAGE_DIALOG,
-                                N_RM_DIALOG_UI,
-                                N_SELL_DIALOG_UI,
-                                N_SHOP_UI,
-                                N_TASK_ITEM_UI,
-                                N_TASK_UI,
-                                N_TOP_UI,
-                                N_TUJIAN_ITEM_UI,
-                                N_TUJIAN_UI,
-                                N_UPGRADE_UI,
-                                N_WIN_UI,
-                                N_XINGXING_DIALOG,
-                                N_ZHANDOULI_DIALOG,
-                                N_ZHUANGBEIXX_DIALOG_UI};
 
 // A reserved name, which no screen loads.
 inline constexpr std::string_view N_XZBZ_DIALOG_UI = "res/cui/newui/xingzuanbuzuxx.ExportJson";
