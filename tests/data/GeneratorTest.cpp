@@ -1,9 +1,9 @@
 #include "tables/generator/Generator.h"
 
 #include "data/Shipped.h"
+#include "support/Program.h"
 
 #include <gmock/gmock.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 
@@ -86,15 +86,16 @@ protected:
     /// Runs a shell command in the folder and answers its exit status.
     int run(const std::string& command)
     {
-        const std::string line =
-            "cd '" + folder.path().string() + "' && " + command + " >out 2>err";
-        const int status = std::system(line.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        Program program(command, folder.path());
+        const int status = program.finish();
+        out = program.out();
+        err = program.err();
+        return status;
     }
 
     int runProgram(const std::string& name, const std::string& arguments = "")
     {
-        return run("'" + (programFolder() / name).string() + "' " + arguments);
+        return run(shellWord(programFolder() / name) + " " + arguments);
     }
 
     std::string contents(const std::string& name)
@@ -103,6 +104,7 @@ protected:
     }
 
     TempFolder folder;
+    std::string out, err; ///< What the last command has printed.
 };
 
 TEST_F(Generators, WriteTheCommittedModulesWhichPlainLuaLoads)
@@ -111,7 +113,7 @@ TEST_F(Generators, WriteTheCommittedModulesWhichPlainLuaLoads)
                           std::filesystem::copy_options::recursive |
                               std::filesystem::copy_options::overwrite_existing);
     for (const std::string subject : {"Enemy", "Level", "Player", "Prop", "Task"}) {
-        ASSERT_EQ(runProgram("makeData" + subject), 0) << contents("out") << contents("err");
+        ASSERT_EQ(runProgram("makeData" + subject), 0) << out << err;
         const std::string module = "data" + subject + ".lua";
         EXPECT_TRUE(contents(module) == readFile(sourceFolder() / "res/tables" / module))
             << module << " is not what design/ gives: build the target \"tables\"";
@@ -124,7 +126,7 @@ TEST_F(Generators, WriteTheCommittedModulesWhichPlainLuaLoads)
         assert(require("dataPlayer").getWeapons(1)[5].bulletQuantity == 4)
         assert(require("dataProp").getLottery2()[4].quality == 5)
         assert(require("dataTask").getTask5(604) == nil))");
-    EXPECT_EQ(run("lua5.4 use.lua"), 0) << contents("err");
+    EXPECT_EQ(run("lua5.4 use.lua"), 0) << err;
 }
 
 TEST_F(Generators, FrameTheirTablesWithThePreludeAndTheGetters)
@@ -166,8 +168,8 @@ TEST_F(Generators, ARunThatStopsFailsAndLeavesTheEarlierModule)
         design(stop.change);
 
         EXPECT_EQ(runProgram("makeData" + stop.subject), EXIT_FAILURE);
-        EXPECT_EQ(contents("out"), stop.out);
-        EXPECT_THAT(contents("err"), HasSubstr(stop.err));
+        EXPECT_EQ(out, stop.out);
+        EXPECT_THAT(err, HasSubstr(stop.err));
         EXPECT_EQ(contents(module), "earlier");
     }
 }
@@ -180,11 +182,11 @@ TEST_F(Generators, FailOnAnArgumentAMissingInputOrAnOutputThatCannotBeWritten)
 
     std::filesystem::remove(folder.path() / "data1");
     EXPECT_EQ(runProgram("makeDataEnemy"), EXIT_FAILURE);
-    EXPECT_THAT(contents("err"), HasSubstr("cannot read data1"));
+    EXPECT_THAT(err, HasSubstr("cannot read data1"));
 
     folder.write("dataTask.lua/in-the-way", "");
     EXPECT_EQ(runProgram("makeDataTask"), EXIT_FAILURE);
-    EXPECT_THAT(contents("err"), HasSubstr("cannot write dataTask.lua"));
+    EXPECT_THAT(err, HasSubstr("cannot write dataTask.lua"));
     EXPECT_EQ(contents("dataTask.lua.new"), "(no file)");
 }
 

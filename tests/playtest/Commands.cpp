@@ -13,34 +13,63 @@ using nlohmann::json;
 
 namespace {
 
-/// The words of a command after its name.
-class Arguments {
+/// A command's name and the text that follows it. Asking for what that text is not throws, so a
+/// mistyped command does nothing.
+class Command {
 public:
-    explicit Arguments(const std::string& line) : words_(line) { words_ >> name; }
+    explicit Command(const std::string& line)
+    {
+        std::istringstream words(line.substr(0, line.find_last_not_of(" \t\r") + 1));
+        words >> name >> std::ws;
+        std::getline(words, rest_);
+    }
 
     std::string name;
 
-    template <class Number>
-    Number number()
+    void expectNothing() const
     {
-        Number value{};
-        if (!(words_ >> value))
-            throw std::runtime_error(name + " lacks a number");
-        return value;
+        if (!rest_.empty())
+            refuse("nothing");
     }
 
-    Vec2 point() { return {number<double>(), number<double>()}; }
-
-    std::string rest()
+    int count() const
     {
-        std::string text;
-        if (!std::getline(words_ >> std::ws, text))
-            throw std::runtime_error(name + " lacks a file name");
-        return text;
+        int number = 0;
+        read("a whole number", number);
+        if (number < 0)
+            refuse("no number below 0");
+        return number;
+    }
+
+    Vec2 point() const
+    {
+        Vec2 point{0, 0};
+        read("X and Y", point.x, point.y);
+        return point;
+    }
+
+    const std::string& fileName() const
+    {
+        if (rest_.empty())
+            refuse("a file name");
+        return rest_;
     }
 
 private:
-    std::istringstream words_;
+    void read(const char* wanted, auto&... values) const
+    {
+        std::istringstream words(rest_);
+        std::string surplus;
+        if (!(words >> ... >> values) || words >> surplus)
+            refuse(wanted);
+    }
+
+    [[noreturn]] void refuse(const char* wanted) const
+    {
+        throw std::runtime_error(name + " takes " + wanted);
+    }
+
+    std::string rest_;
 };
 
 json describe(const Look& look)
@@ -55,8 +84,11 @@ json describe(const Look& look)
     return {{"scene", look.scene}, {"texts", look.texts}, {"controls", controls}};
 }
 
-json perform(Harness& harness, Arguments command)
+json perform(Harness& harness, const Command& command)
 {
+    if (command.name == "look" || command.name == "fight" || command.name == "back")
+        command.expectNothing();
+
     if (command.name == "look")
         return describe(harness.look());
     if (command.name == "fight") {
@@ -65,7 +97,7 @@ json perform(Harness& harness, Arguments command)
     }
 
     if (command.name == "wait")
-        harness.wait(command.number<int>());
+        harness.wait(command.count());
     else if (command.name == "tap")
         harness.tap(command.point());
     else if (command.name == "down")
@@ -77,9 +109,9 @@ json perform(Harness& harness, Arguments command)
     else if (command.name == "back")
         harness.back();
     else if (command.name == "level")
-        harness.startLevel(command.number<int>());
+        harness.startLevel(command.count());
     else if (command.name == "shot")
-        harness.shot(command.rest());
+        harness.shot(command.fileName());
     else
         throw std::runtime_error("there is no command \"" + command.name + "\"");
     return json::object();
@@ -94,7 +126,7 @@ std::string toLine(const json& answer)
 
 std::string runCommand(Harness& harness, const std::string& line)
 {
-    return toLine(perform(harness, Arguments(line)));
+    return toLine(perform(harness, Command(line)));
 }
 
 std::string errorAnswer(const std::string& message)

@@ -1,0 +1,190 @@
+// The built programs, run as a user runs them.
+
+#include "engine/platform/Files.h"
+#include "support/Program.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include <csignal>
+#include <sstream>
+#include <thread>
+
+using namespace std::chrono_literals;
+using namespace testing;
+using namespace testing_support;
+using engine::readFile;
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+namespace {
+
+// What the graphics driver keeps until the process ends is no leak of ours.
+constexpr const char* headless =
+    "env ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none";
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+bool comesTrue(const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (!condition() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(1ms);
+    return condition();
+}
+
+/// The game, copied to an awkward path and run from another directory.
+class MovedGame : public Test {
+protected:
+    MovedGame()
+    {
+        fs::create_directories(home);
+        for (const char* name : {"orbilune", "res"})
+            fs::copy(programFolder() / name, home / name, fs::copy_options::recursive);
+    }
+
+    Program launch(const std::string& prefix = "", const std::string& options = "--save-dir save")
+    {
+        return {fmt::format("{} {} {} {}", headless, prefix, shellWord(home / "orbilune"), options),
+                folder.path()};
+    }
+
+    TempFolder folder;
+    const fs::path home = fs::canonical(folder.path()) / "my src/the game's folder";
+    const fs::path save = folder.path() / "save";
+};
+
+TEST_F(MovedGame, RunsSilentSavesAndClosesInGoodOrderOnASignal)
+{
+    Program game = launch();
+    ASSERT_TRUE(comesTrue([&] { return fs::exists(save / "data5.dat"); })) << game.err();
+    game.signal(SIGINT);
+    EXPECT_EQ(game.finish(), 0);
+    EXPECT_THAT(linesOf(game.err()), IsSupersetOf({home.string(), (home / "res").string()}));
+    EXPECT_THAT(linesOf(game.err()), Contains(HasSubstr("runs silent")).Times(1));
+
+    // The search paths are printed before the window opens.
+    Program starting = launch();
+    ASSERT_TRUE(comesTrue([&] { return !starting.err().empty(); }));
+    starting.signal(SIGTERM);
+    EXPECT_EQ(starting.finish(), 0);
+    EXPECT_EQ(json::parse(readFile(save / "store.json").value())["playGameTime"], 2);
+}
+
+TEST_F(MovedGame, NamesWhatKeepsItFromStarting)
+{
+    const auto expectRefusal = [](Program game, const std::string& message) {
+        EXPECT_GT(game.finish(), 0) << message;
+        EXPECT_THAT(game.err(), AllOf(HasSubstr(message), Not(HasSubstr("traceback"))));
+    };
+    folder.write("file", "");
+    expectRefusal(launch("", "--frobnicate"), "--frobnicate");
+    expectRefusal(launch("", "--size 5x"), "--size 5x");
+    expectRefusal(launch("", "--save-dir file/save"), "file/save cannot be created");
+    expectRefusal(launch("SDL_VIDEODRIVER=x11 DISPLAY="), "Cannot open a display");
+    expectRefusal(launch("SDL_VIDEODRIVER=dummy"), "OpenGL ES 2");
+    fs::remove_all(home / "res");
+    expectRefusal(launch(), "folder/res is missing");
+}
+
+TEST_F(MovedGame, ABrokenTableStopsItWithATracebackBeforeAProfileIsTouched)
+{
+    folder.write(home / "res/tables/dataTask.lua", "\nreturn display.depth + 1");
+    Program game = launch();
+    EXPECT_EQ(game.finish(), EXIT_FAILURE);
+    EXPECT_THAT(game.err(), AllOf(HasSubstr("ERROR: res/tables/dataTask.lua:2: attempt to"),
+                                  HasSubstr("stack traceback:"), HasSubstr("loadDataTables")));
+    EXPECT_FALSE(fs::exists(save / "data5.dat"));
+}
+
+class Playtest : public Test {
+protected:
+    /// One answer for each line of `script`.
+    std::vector<json> play(std::string_view script, const std::string& prefix = "")
+    {
+        Program driver(fmt::format("{} {} {} --save-dir save --size 540x960 --platform android "
+                                   "--time 2026-01-31T22:00:00",
+                                   headless, prefix, shellWord(programFolder() / "playtest")),
+                       folder.path(), script);
+        EXPECT_EQ(driver.finish(), 0) << driver.err();
+        console = driver.err();
+
+        std::vector<json> answers;
+        for (const std::string& line : linesOf(driver.out()))
+            answers.push_back(json::parse(line));
+        return answers;
+    }
+
+    const std::string toTheHub = "wait 120\ntap 320 400\nwait 120\n";
+    TempFolder folder;
+    const fs::path save = folder.path() / "save";
+    std::string console;
+};
+
+TEST_F(Playtest, PlaysFromTheSplashThroughALevelAndSavesAtTheEndOfInput)
+{
+    const auto answers = play("wait 120\nlook\ndown 320 400\nmove 321 400\nup 321 400\nwait 120\n"
+                              "shot the hub.png\r\nlevel 2\nlook\nfight\nwait 900\nlook\nback");
+    ASSERT_EQ(answers.size(), 13U);
+    for (const int silent : {0, 2, 3, 4, 5, 6, 7, 10, 12})
+        EXPECT_EQ(answers[silent], json::object()) << "answer " << silent;
+
+    EXPECT_EQ(answers[1], json::parse(R"({"scene": "splash", "texts": [],
+        "controls": [{"name": "start", "text": "", "x": 320, "y": 569}]})"));
+    EXPECT_THAT(readFile(folder.path() / "the hub.png"), Optional(StartsWith("\x89PNG")));
+    EXPECT_EQ(answers[8].at("scene"), "loading");
+    EXPECT_EQ(answers[9].at("won"), true);
+    EXPECT_GT(answers[9].at("hp"), 0);
+    EXPECT_GT(answers[9].at("ticks"), 0);
+    EXPECT_EQ(answers[11].at("scene"), "hub");
+
+    const json profile = json::parse(readFile(save / "data5.dat").value());
+    EXPECT_EQ(profile.at("levels").at(1).at("total"), 1);
+    EXPECT_EQ(profile.at("daily"), json({{"year", 2026}, {"month", 1}, {"day", 31}}));
+}
+
+TEST_F(Playtest, AnswersEveryBadLineWithAnErrorAndGoesOn)
+{
+    const std::string bad = "\njump\nwait\nwait -1\nwait 1.5\nwait 2 3\ntap 1\ntap 1 y\nlook out\n"
+                            "shot\nshot no/folder.png\nlevel 52\nfight\n";
+    const auto answers = play(toTheHub + bad + "look\n");
+    ASSERT_EQ(answers.size(), linesOf(toTheHub + bad).size() + 1);
+
+    auto answer = answers.begin() + std::ssize(linesOf(toTheHub));
+    for (const std::string& line : linesOf(bad))
+        EXPECT_TRUE((answer++)->contains("error")) << line;
+    EXPECT_EQ(answer->at("scene"), "hub");
+}
+
+TEST_F(Playtest, AReadOnlySaveFolderIsReportedAndTheGameGoesOn)
+{
+    // Root writes anywhere, until it gives that right up.
+    const std::string asUser =
+        geteuid() == 0 ? "setpriv --bounding-set -dac_override --inh-caps -dac_override" : "";
+    play("wait 120");
+    const auto before = readFile(save / "data5.dat");
+
+    fs::permissions(save, fs::perms::owner_read | fs::perms::owner_exec);
+    const bool isBarred = Program(asUser + " test ! -w save", folder.path()).finish() == 0;
+    const auto answers = isBarred ? play(toTheHub + "level 1\nlook", asUser) : std::vector<json>();
+    fs::permissions(save, fs::perms::owner_all);
+    if (!isBarred)
+        GTEST_SKIP() << "this user cannot be kept from writing";
+
+    ASSERT_EQ(answers.size(), 5U);
+    EXPECT_EQ(answers.back().at("scene"), "loading");
+    EXPECT_THAT(console, AllOf(HasSubstr("data5.dat: Permission denied"),
+                               HasSubstr("store.json: Permission denied")));
+    EXPECT_EQ(readFile(save / "data5.dat"), before);
+}
+
+} // namespace
