@@ -146,12 +146,11 @@ public:
     /// Replaces a piece of the depot with one that brings its own uuid.
     void gift_updateEquimnet(const std::string& oldUuid, EquipmentItem piece);
 
-    // Selling only removes: the caller pays the price. The uuid is copied, for it may be the
-    // item's own.
+    // Selling only removes: the caller pays the price.
 
-    void sellEquipment(std::string uuid) { user_data.depot.equipment.erase(uuid); }
-    void sellResource(std::string uuid) { user_data.depot.resource.erase(uuid); }
-    void sellMaterial(std::string uuid) { user_data.depot.material.erase(uuid); }
+    void sellEquipment(const std::string& uuid) { user_data.depot.equipment.erase(uuid); }
+    void sellResource(const std::string& uuid) { user_data.depot.resource.erase(uuid); }
+    void sellMaterial(const std::string& uuid) { user_data.depot.material.erase(uuid); }
 
     // The collection book, by equipment id.
 

@@ -108,9 +108,11 @@ void DataUser::addEquipment(EquipmentItem piece)
     if (piece.id == 0)
         return;
 
-    putInDepot(piece);
-    markOwned(piece.id);
-    if (!piece.isFlush.has_value())
+    const int id = piece.id;
+    const bool isOfABatch = piece.isFlush.has_value();
+    putInDepot(std::move(piece));
+    markOwned(id);
+    if (!isOfABatch)
         writePlayerData2File();
 }
 
@@ -151,8 +153,8 @@ void DataUser::gift_addMaterial(int id)
 void DataUser::gift_updateEquimnet(const std::string& oldUuid, EquipmentItem piece)
 {
     sellEquipment(oldUuid);
-    usedUuids_.insert(piece.uuid);
-    user_data.depot.equipment[piece.uuid] = piece;
+    const std::string& uuid = *usedUuids_.insert(piece.uuid).first;
+    user_data.depot.equipment[uuid] = std::move(piece);
 }
 
 void DataUser::putInDepot(EquipmentItem piece)

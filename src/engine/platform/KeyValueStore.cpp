@@ -22,7 +22,7 @@ KeyValueStore::KeyValueStore(std::filesystem::path file, Log& log)
     }
 }
 
-KeyValueStore::~KeyValueStore()
+KeyValueStore::~KeyValueStore() // NOLINT(bugprone-exception-escape)
 {
     flush();
 }

@@ -19,7 +19,7 @@ public:
     KeyValueStore(std::filesystem::path file, Log& log);
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
-    ~KeyValueStore();
+    ~KeyValueStore(); // NOLINT(bugprone-exception-escape): only for want of memory
 
     bool has(std::string_view key) const { return entries_.contains(key); }
 

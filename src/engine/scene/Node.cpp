@@ -88,6 +88,7 @@ void Node::removeFromParent()
     parent_->markForSweep();
 }
 
+// NOLINTBEGIN(readability-make-member-function-const): the children are a part of the node.
 void Node::removeAllChildren()
 {
     for (Node* child : children())
@@ -99,6 +100,7 @@ void Node::removeChildByTag(int tag)
     if (Node* child = childByTag(tag))
         child->removeFromParent();
 }
+// NOLINTEND(readability-make-member-function-const)
 
 std::vector<Node*> Node::children() const
 {

@@ -15,8 +15,8 @@ Node::Behaviour& Node::behaviour()
 ActionId Node::runAction(Action action)
 {
     const ActionId id{++behaviour().actionsRun};
-    behaviour_->actions.push_back(
-        std::make_unique<Behaviour::RunningAction>(std::move(action), Action::Run{*this}, id));
+    Behaviour::RunningAction running{std::move(action), Action::Run{*this}, id};
+    behaviour_->actions.push_back(std::make_unique<Behaviour::RunningAction>(std::move(running)));
     return id;
 }
 

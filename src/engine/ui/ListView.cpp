@@ -39,7 +39,7 @@ Node& ListView::row(std::size_t index)
 {
     Row& entry = rows_.at(index);
     if (!entry.node) {
-        Node& built = content().addChild(entry.build ? entry.build() : std::make_unique<Node>());
+        Node& built = entry.build ? content().addChild(entry.build()) : content().add();
         entry.node = built;
         return built;
     }
