@@ -1,7 +1,6 @@
 #include "robustness/Monkey.h"
 
 #include "app/layers/guide/Guide.h"
-#include "config/Layouts.h"
 #include "robustness/Careers.h"
 #include "robustness/Seeds.h"
 #include "robustness/Watchdog.h"
@@ -39,10 +38,14 @@ public:
 
     void print() const
     {
-        for (const std::string_view file : GAME_UI::all) {
-            const auto found = visits_.find(std::string(file));
-            fmt::print("{:7} {}\n", found == visits_.end() ? 0 : found->second, file);
+        const std::filesystem::path folder = "res/cui/newui";
+        std::map<std::string, int> visits = visits_;
+        for (const auto& file : std::filesystem::directory_iterator(programFolder() / folder)) {
+            if (file.path().extension() == ".ExportJson")
+                visits.try_emplace(folder / file.path().filename(), 0);
         }
+        for (const auto& [file, count] : visits)
+            fmt::print("{:7} {}\n", count, file);
     }
 
 private:
