@@ -124,7 +124,8 @@ ScriptTable weaponSetOf(const Record& group, const Record& set)
 {
     ScriptTable out;
     const int last = set.integer("id2");
-    for (double id = set.integer("id1"); id <= last; ++id) {
+    for (long long number = set.integer("id1"); number <= last; ++number) {
+        const auto id = static_cast<double>(number);
         const auto weapon = group.record("weapon").find(id);
         if (!weapon)
             throw PlainStop("Oh shit! Cann't found the weapon id is " + engine::numberText(id));
