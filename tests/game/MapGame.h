@@ -2,8 +2,6 @@
 
 #include "game/TestGame.h"
 
-#include <algorithm>
-
 namespace orbilune {
 
 /// A game past its tutorial, for tests of the world map and of what opens from it.
@@ -42,14 +40,7 @@ public:
         return node->worldBox().center();
     }
 
-    /// The last levels open partly under the bars. This taps what shows of them.
-    void tapLevel(int level)
-    {
-        constexpr double margin = hub::topBarHeight + 1;
-        const engine::Vec2 place = placeOf("level" + std::to_string(level));
-        tap({place.x, std::clamp(place.y, margin, game().display.height - margin)});
-        wait(engine::Seconds{0.5});
-    }
+    void tapLevel(int level) { tapOn("level" + std::to_string(level)); }
 
     void tapOn(std::string_view path)
     {

@@ -50,7 +50,9 @@ TEST(Map, OpensAtTheNextLevelAndScrollsToBothEndsAtAnyHeight)
             player.wait(1);
             const std::string name = "level" + std::to_string(next);
             const double onMap = levelPosition(next).y;
-            EXPECT_EQ(player.placeOf(name).y, next >= 49 ? onMap - 7520 : std::min(onMap, 480.0));
+            const double roadTravel = 8000 - (height - 960);
+            EXPECT_EQ(player.placeOf(name).y, std::max(std::min(onMap, 480.0), onMap - roadTravel));
+            EXPECT_TRUE(player.canPress(name));
             EXPECT_TRUE(skyCoversScreen(player));
         }
         for (const auto& [pull, end] : {std::pair{300.0, "level1"}, {-300.0, "level51"}}) {

@@ -26,20 +26,12 @@ constexpr double decorationsPace = 0.5;
 /// How far the road can be pulled down on a screen of the design height.
 constexpr double roadTravel = 8 * mapTileHeight;
 
-/// How high on the screen the next level stands when the map opens.
+/// How high on the screen the next level stands when the map opens. Near the road's end the map
+/// stops sooner, and the level stands higher: a fixed view of the end would hide the next level
+/// under the header or the top bar.
 constexpr double eyeLevel = 480;
 
-/// The last levels share one view of the road's end.
-constexpr double lastStretch = 7500;
-constexpr double lastStretchFocus = 8000;
-
 constexpr Rect firstLevelHole = Rect::around(levelPosition(1) + Vec2{0, 8}, {90, 90});
-
-double focusFor(int level)
-{
-    const double height = levelPosition(level).y;
-    return height > lastStretch ? lastStretchFocus : height;
-}
 
 void loadSheets(const Display& display)
 {
@@ -68,7 +60,7 @@ MapLayer::MapLayer(Game& game, MapOptions options)
     if (game.isStepPending(GAME_KEY::FIGHTING_GUIDE) && !options.isActivity)
         pointAtFirstLevel();
     else if (const std::optional<int> next = progress_.nextLevel())
-        view_.jumpTo(focusFor(*next) - eyeLevel);
+        view_.jumpTo(levelPosition(*next).y - eyeLevel);
 
     onAndroidBack([this] {
         if (!game_.app.gIsGuiding)
