@@ -75,7 +75,7 @@ TEST(Result, AnActivityGivesItsOwnDropsAtItsOwnPrice)
     EXPECT_TRUE(player.shows(profile.tables().dataProp.getPlayerEquip(5)->name));
 }
 
-TEST(Result, WinsCountByTheKindOfLevelAndMilestonesAreReported)
+TEST(Result, WinsCountByTheKindOfLevelAndAreReportedAndTheBackKeyLeadsHome)
 {
     HubGame player(onAndroid);
     player.profile().insertLevel(51);
@@ -87,6 +87,10 @@ TEST(Result, WinsCountByTheKindOfLevelAndMilestonesAreReported)
                 ElementsAre(0, 1, 4));
     EXPECT_THAT(player.host.events, ElementsAre("event_success_level4", "event_pass_all_level",
                                                 "event_pass_all_level"));
+
+    player.back();
+    player.wait(2s);
+    EXPECT_TRUE(player.canPress("map"));
 }
 
 TEST(Result, ADefeatCostsNothingAndItsTipLeadsOnToTheLottery)

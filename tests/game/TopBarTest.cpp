@@ -40,6 +40,8 @@ TEST(TopBar, PaysForTheTimeAwayAndThenByItsCountdown)
     player.game().scene().add<TopLayer>(player.game());
     EXPECT_TRUE(player.shows("62/100"));
     EXPECT_TRUE(player.shows("2:05"));
+    // Or a game that is cut off now would pay for the same time at its next launch.
+    EXPECT_EQ(player.savedProfile().energyUpdate, player.game().clock.localTime());
 
     player.wait(125.5s);
     EXPECT_TRUE(player.shows("62/100"));
