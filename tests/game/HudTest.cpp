@@ -104,7 +104,7 @@ TEST(Hud, LowHpBringsUpTheGiftPackOnceUnlessABossIsNearlyBeaten)
     EXPECT_THAT(winner.told, ElementsAre());
 }
 
-TEST(Hud, AKillingHitBringsUpTheReviveOfferAloneAndKeepsTheGiftForLater)
+TEST(Hud, AKillingHitBringsUpTheGiftBeneathTheReviveOfferAndUsesItUp)
 {
     HudGame player(0, 0.3);
     player.report(Report::playerHP, 0);
@@ -112,10 +112,11 @@ TEST(Hud, AKillingHitBringsUpTheReviveOfferAloneAndKeepsTheGiftForLater)
     player.wait(0.5s);
     player.press(ENGLISH::reviveNow);
     player.wait(1s);
-    EXPECT_THAT(player.told, ElementsAre(Command::cbtLife));
+    player.press("closeGift");
+    EXPECT_THAT(player.told, ElementsAre(Command::pause, Command::cbtLife, Command::resume));
 
     player.report(Report::playerHP, 10);
-    EXPECT_TRUE(player.canPress("closeGift"));
+    EXPECT_FALSE(player.canPress("closeGift"));
 }
 
 TEST(Hud, SuppliesAreSpentThenOfferedAndTheButtonsDieWithTheBattle)

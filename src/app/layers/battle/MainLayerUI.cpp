@@ -169,8 +169,8 @@ void MainLayerUI::offerSupplies(PubDialog::Supplies supplies)
 
 void MainLayerUI::offerGiftAt(double hpPercent)
 {
-    // A killing hit brings up the revive offer, and the pack would be left lying beneath that.
-    if (hpPercent <= 0 || hpPercent >= lowHp || !mayOfferGift_ ||
+    // A killing hit counts too: the revive offer then comes up over the pack.
+    if (hpPercent >= lowHp || !mayOfferGift_ ||
         game_.store.getInt(GAME_KEY::BUY_GIFT_TIME) >= GiftLayer::takenEnough)
         return;
 
