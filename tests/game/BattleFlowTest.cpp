@@ -123,6 +123,27 @@ TEST(Battle, VictoryComesThreeSecondsAfterTheLastWaveAndNothingUndoesIt)
     EXPECT_GT(player.fighter().position().y, 960);
 }
 
+TEST(Battle, TheCountStandsTheFighterDownBeforeItsLastFrameIsFought)
+{
+    StagedBattle player;
+    player.begin({{player.dummy(aside, 1)}});
+    player.clearField();
+
+    // A star lands on the fighter in every frame, and is taken in every frame but the last.
+    const Battlefield& field = player.field();
+    int frames = 0;
+    int diamonds = 0;
+    while (player.battle().verdict() == Verdict::open) {
+        diamonds = field.collectedDiamonds;
+        field.pickUps.addChild(
+            createReward(player.game(), player.fighter().position(), RewardKind::R_STAR1));
+        player.wait(1);
+        ++frames;
+    }
+    EXPECT_EQ(field.collectedDiamonds, diamonds);
+    EXPECT_EQ(diamonds, frames - 1);
+}
+
 TEST(Battle, AFighterThatIsDownAtTheEndOfTheCountWinsWhenRevived)
 {
     StagedBattle player;

@@ -20,14 +20,14 @@ Ending::Ending(Game& game, Battlefield& field, BattleSetup battle)
 
 void Ending::countToVictory()
 {
-    if (victoryCount_)
-        return;
-    victoryCount_ = 0;
-    setUpdate([this] { countFrame(); });
+    if (!victoryCount_)
+        victoryCount_ = 0;
 }
 
 void Ending::countFrame()
 {
+    if (!victoryCount_)
+        return;
     const int count = ++*victoryCount_;
     if (count >= framesToVictory && verdict_ == Verdict::open && field_.fighter.hp() > 0)
         win();

@@ -18,10 +18,13 @@ public:
     /// been revived. Calling it again changes nothing.
     void countToVictory();
 
+    /// One frame of the count, once it runs. It comes before the frame's fight, and no pause holds
+    /// it.
+    void countFrame();
+
     void lose();
 
 private:
-    void countFrame();
     void win();
     void flyOff(const BattleResult& result);
     void leaveWith(const BattleResult& result);

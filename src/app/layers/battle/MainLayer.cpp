@@ -69,6 +69,8 @@ void MainLayer::onExit()
 
 void MainLayer::runFrame()
 {
+    // The fighter that the count stands down takes no part in the fight of that frame.
+    ending_.countFrame();
     if (field_.isPaused || field_.fighter.state() == P_STATE_INACTIVE) {
         // A shake that is held half way would leave every dialog askew.
         game_.scene().setPosition({0, 0});
