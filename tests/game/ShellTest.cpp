@@ -49,12 +49,57 @@ TEST(Host, IsReachedOnlyOnAndroid)
         TestGame player({.platform = platform});
         MyApp& app = player.game().app;
         app.sendString("exit");
+        app.analyticsEvent("event_level_", 7);
+        app.setAlarmNotif(90);
 
         EXPECT_EQ(player.host.strings.size(), android ? 1U : 0U);
+        using Texts = std::vector<std::string>;
+        EXPECT_EQ(player.host.events, android ? Texts{"event_level_7"} : Texts{});
+        EXPECT_EQ(player.host.alarms, android ? std::vector{90} : std::vector<int>{});
         EXPECT_EQ(app.getVersion(), android ? 12 : 8);
         EXPECT_EQ(app.isConnect(), !android);
         EXPECT_EQ(app.getDeviveId(), android ? "recording-host" : "test");
+        EXPECT_FALSE(player.game().director.hasEnded());
+        app.toEnd();
+        EXPECT_TRUE(player.game().director.hasEnded());
     }
+}
+
+/// Notes when it enters and leaves the stage.
+class Witness : public Node {
+public:
+    Witness(std::vector<std::string>& notes, std::string name)
+        : notes_(notes), name_(std::move(name))
+    {}
+
+private:
+    void onEnter() override { notes_.push_back(name_ + " enters"); }
+    void onExit() override { notes_.push_back(name_ + " leaves"); }
+
+    std::vector<std::string>& notes_;
+    std::string name_;
+};
+
+TEST(Navigation, NewContentEntersBeforeTheOldLeavesAndOverlaysPileUp)
+{
+    HubGame player;
+    MyApp& app = player.game().app;
+    Node& scene = player.game().scene();
+    std::vector<std::string> notes;
+    app.toLayer(std::make_unique<Witness>(notes, "map"));
+    app.toLayer(std::make_unique<Witness>(notes, "lottery"));
+    player.wait(1);
+    EXPECT_THAT(notes, ElementsAre("map enters", "lottery enters", "map leaves"));
+    EXPECT_EQ(
+        std::ranges::count_if(scene.children(),
+                              [](const Node* child) { return child->tag() == hub::contentTag; }),
+        1);
+
+    const std::size_t before = scene.children().size();
+    app.enterDepotScene();
+    app.enterDepotScene();
+    EXPECT_EQ(scene.children().size(), before + 2);
+    EXPECT_TRUE(scene.childByTag(hub::contentTag)->isVisible());
 }
 
 TEST(AudioSwitches, HoldAcrossLaunchesAndNeverRestartATrack)
