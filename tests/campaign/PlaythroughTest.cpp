@@ -55,6 +55,9 @@ TEST_P(EveryLevel, IsWonWithMatchingGear)
 {
     CampaignGame player(GetParam());
     player.wearMatchingGear();
+    const std::pair stock{player.profile().getBoomNum(), player.profile().getProtectNum()};
+    ASSERT_GT(stock.first, 0);
+    ASSERT_GT(stock.second, 0);
     player.startLevel(GetParam());
     const FightResult result = player.fight();
 
@@ -62,6 +65,8 @@ TEST_P(EveryLevel, IsWonWithMatchingGear)
     fmt::print("level {:4}  power {:5}  gear {:5.0f}  seconds {:3.0f}  hp {:3.0f} %\n", GetParam(),
                player.enemyPower(), combatPower(player.profile()), seconds, result.hp);
     ASSERT_TRUE(result.won);
+    // The stock is there to be used, and the autopilot leaves it alone.
+    EXPECT_EQ(std::pair(player.profile().getBoomNum(), player.profile().getProtectNum()), stock);
     EXPECT_GE(seconds, shortestLevel);
     EXPECT_LE(seconds, longestLevel);
 }
