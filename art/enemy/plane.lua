@@ -72,6 +72,7 @@ warden("x17", winged "fork",        1,    108, 136)       -- beam ship     (±13
 warden("x18", winged "pylon",       1,    172, 122)       -- twin beams    (±50, 56)         beams (±50, -32), (0, -42)
 warden("x19", round("watcher", 4),  0.5,   88,  88)       -- round, aims   none              (0, 0)
 warden("x20", winged "seraph",      1,    204, 164)       -- heavy escort  (±14, 60)         (0, 3), (±32, 16), (±30, -52), beam (0, -60)
+warden("x31", winged "guard",       0.75, 160, 148, twin) -- royal guard   (±19, 77)         (0, -60)
 
 -- The siege works burn "jetLow0".
 siege("x21", round("sentry", 6),    0.65, 104, 104)       -- turret        none              (±6, -38), (0, 0)
@@ -80,6 +81,7 @@ siege("x24", round("saw", 6),       0.45,  86,  86)       -- round, swarm  none 
 siege("x25", winged "arsenal",      0.8,  130, 110)       -- missile boat  (±15, 63)         (±38, -34), (0, -44)
 siege("x26", winged "carrier",      1.1,  172, 196)       -- carrier       (±38, 84)         (0, 0), (0, -72), (±42, -84), (±70, 18)
 siege("x27", round("citadel", 6),   1.1,  196, 196)       -- round, fort   none              (0, 0), (0, ±90), (±78, ±45)
+siege("x32", round("flare", 10),    0.7,  114, 114)       -- round, bursts none              (0, 0)
 
 -- The cargo ships burn "jetLow0". None of these has a gun.
 spoil("x3", winged "courier",       0.8,  102,  98, twin) -- treasure      (±35, 46)

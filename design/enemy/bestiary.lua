@@ -41,7 +41,7 @@ add("prowler", medium, { frame = "x7", jets = jet("jet0000", 90), scale = 0.6, h
 add("manta", medium, { frame = "x11", jets = jets("jetGrn0", 19, 43), scale = 0.7, hp = 680, guns = { { armoury.manta } } })
 add("medusa", medium, { frame = "x13", scale = 0.65, hp = 640, cruise = 0.8, dash = 2, guns = { { armoury.medusa, 0, 26 } } })
 add("watcher", medium, { frame = "x19", round = true, scale = 0.5, hp = 260, cruise = 1.7, dash = 3.2, guns = { { armoury.watcher } } })
-add("guard", medium, { frame = "x15", twin = "x15up", jets = jet("jetVio0", 85), scale = 0.75, hp = 850, cruise = 2.4,
+add("guard", medium, { frame = "x31", twin = "x31up", jets = jets("jetVio0", 19, 77), scale = 0.75, hp = 850, cruise = 2.4,
     guns = { { armoury.guard, 0, -60 } } })
 
 -- Snipers.
@@ -52,7 +52,7 @@ add("ballista", medium, { frame = "x16", jets = jet("jetVio0", 70), scale = 0.7,
 -- Turrets, mines and missile boats.
 add("sentry", medium, { frame = "x21", round = true, scale = 0.65, hp = 720, cruise = 0.4, dash = 2, guns = { { armoury.sentry } } })
 add("mine", small, { frame = "x23", round = true, hp = 130, ram = 260, cruise = 1.2, dash = 2.6, guns = { { armoury.mine } } })
-add("flare", medium, { frame = "x23", round = true, scale = 0.7, hp = 480, dash = 2.4, guns = { { armoury.flare } } })
+add("flare", medium, { frame = "x32", round = true, scale = 0.7, hp = 480, dash = 2.4, guns = { { armoury.flare } } })
 add("arsenal", medium, { frame = "x25", jets = jets("jetLow0", 15, 63), scale = 0.8, hp = 560, cruise = 1,
     guns = { { armoury.arsenal, 0, -44 } } })
 
