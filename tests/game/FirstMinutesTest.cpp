@@ -48,6 +48,16 @@ std::size_t itemsIn(const Depot& depot)
     return depot.equipment.size() + depot.resource.size() + depot.material.size();
 }
 
+/// Launches `player` on what `from` has written so far, as if `from` had been ended at once.
+void launchOn(Newcomer& player, const Newcomer& from)
+{
+    player.close();
+    std::filesystem::remove_all(player.saveDir());
+    std::filesystem::copy(from.saveDir(), player.saveDir(),
+                          std::filesystem::copy_options::recursive);
+    player.restart();
+}
+
 /// All that a battle could cost or bring.
 UserData belongingsOf(Newcomer& player)
 {
@@ -90,21 +100,27 @@ TEST(FirstMinutes, TheyLeadOnAfterTheGameIsClosedAtAnyStep)
     }
     veteran.close();
 
-    // From there on, each try begins with a copy of that save.
-    for (int stepsDone = 0; stepsDone < walkthrough.end() - afterBattle; ++stepsDone) {
-        SCOPED_TRACE(testing::Message() << "closed " << stepsDone << " steps after the battle");
+    // From there on, each try begins with a copy of that save, and ends either by closing or
+    // without warning, when only what has been written already is left.
+    for (int stepsDone = 0; stepsDone <= walkthrough.end() - afterBattle; ++stepsDone) {
+        SCOPED_TRACE(testing::Message() << "ended " << stepsDone << " steps after the battle");
         Newcomer player(onAndroid);
-        player.close();
-        std::filesystem::remove_all(player.saveDir());
-        std::filesystem::copy(veteran.saveDir(), player.saveDir(),
-                              std::filesystem::copy_options::recursive);
-        player.restart();
+        launchOn(player, veteran);
         for (int step = 0; step < stepsDone; ++step)
             player.follow();
 
+        Newcomer relaunched(onAndroid);
+        launchOn(relaunched, player);
         player.restart();
-        player.followToTheEnd();
-        expectThePrizeIsFlown(player);
+        for (Newcomer* again : {&player, &relaunched}) {
+            if (again->followToTheEnd().empty()) {
+                again->enterHub();
+                if (again->canPress("closeGift"))
+                    again->press("closeGift");
+                again->press("hangar");
+            }
+            expectThePrizeIsFlown(*again);
+        }
     }
 }
 
