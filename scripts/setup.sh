@@ -17,7 +17,13 @@ install_missing_packages() {
     ((${#missing[@]} > 0)) || return 0
 
     local as_root=(env DEBIAN_FRONTEND=noninteractive)
-    ((EUID == 0)) || as_root=(sudo "${as_root[@]}")
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "Missing: ${missing[*]}. Install them as root, or install sudo and run this again." >&2
+            return 1
+        fi
+        as_root=(sudo "${as_root[@]}")
+    fi
     echo "Installing: ${missing[*]}"
     "${as_root[@]}" apt-get update
     "${as_root[@]}" apt-get install --yes --no-install-recommends "${missing[@]}"
