@@ -34,6 +34,8 @@ TEST(TableWriter, RoundsNumbersToFourteenDigits)
     const std::pair<std::string, std::string> cases[] = {
         {"60.0", "60"},
         {"-200", "-200"},
+        {"-0.0", "-0"},
+        {"-0", "0"},
         {"8 / 120", "0.066666666666667"},
         {"6 / 0.44", "13.636363636364"},
         {"0.0001", "0.0001"},

@@ -70,8 +70,10 @@ void ScriptTable::append(ScriptValue value)
 
 std::string numberText(double number)
 {
-    // Most numbers are small and whole, and those are much quicker to print as integers.
-    if (std::abs(number) < 1e9 && number == std::trunc(number))
+    // Most numbers are small and whole, and those are much quicker to print as integers. An int
+    // has no negative zero, which is written "-0".
+    const bool isNegativeZero = number == 0 && std::signbit(number);
+    if (std::abs(number) < 1e9 && number == std::trunc(number) && !isNegativeZero)
         return std::to_string(static_cast<int>(number));
     return fmt::format("{:.14g}", number);
 }

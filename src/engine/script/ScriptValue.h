@@ -55,7 +55,7 @@ struct ScriptEntry {
     ScriptValue value;
 };
 
-/// A number rounded to 14 significant digits, as Lua prints it.
+/// A number rounded to 14 significant digits, as the C conversion "%.14g" writes it.
 std::string numberText(double number);
 
 /// Where an entry of the table at `path` is: "enemy[7]" or "enemy[7].trace".
