@@ -9,6 +9,7 @@ TEST(CollectionBook, PaysARewardOnce)
 {
     HubGame player;
     const int balance = player.profile().getDiamond();
+    player.wait(1.5s); // Past the top bar's first save, which would hide a claim that is not saved.
     player.press("Book");
     EXPECT_FALSE(player.canPress("claim3"));
 

@@ -11,7 +11,13 @@ class Keeper : public HangarGame {
 public:
     using HangarGame::HangarGame;
 
-    void openDepot() { press("Depot"); }
+    /// In a new game the top bar's energy clock saves the profile a second after the start. Past
+    /// that, only the depot's own writes can save what it changes.
+    void openDepot()
+    {
+        wait(1.5s);
+        press("Depot");
+    }
 
     Node* rowOf(const std::string& uuid) { return game().scene().findByName(uuid); }
     void check(const std::string& uuid)
