@@ -10,13 +10,15 @@ TEST(AdvanceScreen, ANormalAdvanceNeedsEverythingAndUsesItUp)
 {
     HangarGame player;
     player.wear(2, 40);
-    player.profile().addEquipment({.id = 2});
+    for (int copy = 0; copy < 3; ++copy)
+        player.profile().addEquipment({.id = 2});
     player.profile().addMaterial(7);
     player.profile().addMaterial(8);
     player.setDiamonds(11999);
     player.open("body", "advance");
 
     EXPECT_EQ(player.textOf("current/stat"), "639/s");
+    EXPECT_EQ(player.textOf("current/level"), "40/40");
     EXPECT_EQ(player.textOf("next/stat"), "715/s");
     EXPECT_EQ(player.textOf("next/level"), "40/60");
     EXPECT_EQ(player.textOf("price/amount"), "12000");
@@ -35,9 +37,14 @@ TEST(AdvanceScreen, ANormalAdvanceNeedsEverythingAndUsesItUp)
     EXPECT_TRUE(player.reported("event_advanced"));
 
     player.restart();
-    EXPECT_EQ(player.worn().id, 3);
+    EXPECT_EQ(player.worn(),
+              (EquipmentItem{player.worn().uuid, 3, 40, 0, 200 + 39 * 13.22, EquipmentTag::worn}));
     EXPECT_EQ(player.diamonds(), 0);
-    EXPECT_EQ(player.depot(), Depot{});
+    EXPECT_EQ(player.depot().equipment.size(), 2u) << "one copy of three is used";
+    EXPECT_TRUE(player.depot().material.empty());
+    EXPECT_EQ(player.profile().getIllustration(3), CollectionState::rewardOpen);
+    EXPECT_EQ(player.profile().getTask().task43, 1);
+    EXPECT_EQ(player.profile().getTask().task44, 1);
 }
 
 TEST(AdvanceScreen, OneKeyTakesOnlyDiamondsAndNoneOfAPlayerWhoIsShort)
