@@ -24,6 +24,7 @@ struct Options {
     bool menus = false;
     std::vector<int> levels;
     int rounds = 0;
+    int depotPieces = 0;
 };
 
 void visitMenus(WindowedGame& player)
@@ -59,6 +60,23 @@ void visitMenus(WindowedGame& player)
     visitOverlay("Depot", "closeDepot");
     visitOverlay("Book", "closeBook");
     visitOverlay("Gift", "closeGift");
+}
+
+/// A long depot must open at once, and scroll as smoothly as a short one.
+void visitDepot(WindowedGame& player, int pieces)
+{
+    for (int piece = 0; piece < pieces; ++piece)
+        player.profile().addEquipment({.id = piece % equipmentCount + 1, .isFlush = true});
+    player.measure(fmt::format("depot of {}", pieces), [&] {
+        player.press("Depot");
+        player.wait(stay);
+    });
+    player.measure("depot scrolled", [&] {
+        for (int swipe = 0; swipe < 20; ++swipe)
+            player.drag({320, 200}, {320, 700}, 15);
+        player.wait(stay);
+    });
+    player.press("closeDepot");
 }
 
 void awaitHub(WindowedGame& player)
@@ -116,6 +134,8 @@ void tour(const Options& options)
 
     if (options.menus)
         visitMenus(player);
+    if (options.depotPieces > 0)
+        visitDepot(player, options.depotPieces);
     for (const int levelID : options.levels)
         playLevel(player, levelID);
     playRounds(player, options.rounds);
@@ -132,6 +152,8 @@ int main(int argc, char** argv) // NOLINT(bugprone-exception-escape): the error 
     command.add_flag("--menus", options.menus, "Visit every menu");
     command.add_option("--level", options.levels, "Then let the autopilot fly these levels");
     command.add_option("--rounds", options.rounds, "Then go to battle and back this often");
+    command.add_option("--depot", options.depotPieces,
+                       "Then open a depot that holds this many more pieces, and scroll through it");
     CLI11_PARSE(command, argc, argv);
 
     Log log;
