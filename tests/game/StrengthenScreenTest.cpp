@@ -35,6 +35,7 @@ TEST(StrengthenScreen, FodderIsPreviewedChargedToTheDiamondAndSaved)
     player.setDiamonds(876);
     player.press("confirm");
     EXPECT_FALSE(player.canPress("fodder1"));
+    EXPECT_EQ(player.textOf("price/amount"), "0") << "while the bar climbs";
     EXPECT_TRUE(player.reported("event_upgrade"));
     for (const char* level : {"Lv. 37/60", "Lv. 38/60", "Lv. 39/60"})
         player.waitUntil(

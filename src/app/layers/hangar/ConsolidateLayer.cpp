@@ -165,6 +165,8 @@ void ConsolidateLayer::commit(const StrengthenPreview& preview, std::span<const 
     playFlare(layout_.get("stand"));
     gauge_.climb(curve(), before, *piece_, [this] { showPiece(); });
     grid_.show(fodderFor(game_.dataUser(), *piece_));
+    // The preview is spent: while the bar climbs, nothing is checked and nothing is owed.
+    showPrices(0, curve().oneKeyPreview().cost);
 
     // The bar takes a while to get there, and a piece at its maximum must not be paid for again.
     grid_.setLocked(isAtMaximum());
