@@ -6,4 +6,4 @@ strike 0.28 0.5  -8 pinknoise highpass 2000
 for pitch in E3 B3 E4 B4 E5; do
     strike 0.28 1.2 -6 "sawtooth $pitch" overdrive 14 lowpass 4200 tremolo 15 35
 done
-effect 1.4 -14 reverb 45
+effect 1.4 -17 reverb 45

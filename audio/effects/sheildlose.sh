@@ -6,4 +6,4 @@ strike 0.02 0.3  -9 "sine 3730"
 strike 0.07 0.3 -10 "sine 2790"
 strike 0.13 0.3 -12 "sine 4310"
 strike 0.2  0.3 -14 "sine 2230"
-effect 0.8 -16 reverb 35
+effect 0.8 -17 reverb 35

@@ -5,4 +5,4 @@ for start in 0 1 2 3; do
     strike $start 0.5  -1 "sine 115/45" overdrive 10
 done
 hold 0 4 -9 "sawtooth 65.4" lowpass 420 tremolo 8 40 fade h 0.3 4 0.6
-effect 4 -16 reverb 45
+effect 4 -17 reverb 45
