@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace orbilune {
@@ -42,12 +43,12 @@ double decibels(Samples samples)
     return 10 * std::log10(energy / static_cast<double>(samples.size()));
 }
 
-/// The level of the loudest twentieth of a second.
+/// The level of the loudest tenth of a second, wherever it falls.
 double loudness(Samples samples)
 {
-    constexpr std::size_t window = sampleRate / 20;
+    constexpr std::size_t window = sampleRate / 10, step = sampleRate / 100;
     double loudest = -200;
-    for (std::size_t start = 0; start + window <= samples.size(); start += window)
+    for (std::size_t start = 0; start + window <= samples.size(); start += step)
         loudest = std::max(loudest, decibels(samples.subspan(start, window)));
     return loudest;
 }
@@ -108,14 +109,25 @@ TEST_F(BakedSounds, EffectsAreAudibleUnclippedAndEndInSilence)
     }
 }
 
-TEST_F(BakedSounds, TheEffectsHeardMostAreTheQuietest)
+TEST_F(BakedSounds, EffectsAreLevelAndTheOnesHeardMostAreTheQuietest)
 {
+    // Measured plainly, without the weighting by which the baker levels them: it moves a level by a
+    // decibel or two, and less than the margins here.
     const auto often = {BOOM_EFFECT, GET_DIAMOND_EFFECT, TOUCH_EFFECT};
-    const auto seldom = {LIGHTBOOM_EFFECT, SHEILD_LOSE_EFFECT, LEVEL_UP_EFFECT, WARNING_EFFECT};
-    const auto loudnessOf = [](Sound sound) { return loudness(decode(sound)); };
+    for (Platform platform : platforms) {
+        std::vector<std::pair<Sound, double>> others;
+        for (Sound sound : all) {
+            if (std::ranges::count(music, sound) == 0 && std::ranges::count(often, sound) == 0)
+                others.emplace_back(sound, loudness(decode(sound, platform)));
+        }
+        std::ranges::sort(others, {}, &std::pair<Sound, double>::second);
+        const double median = others[others.size() / 2].second, quietest = others.front().second;
 
-    EXPECT_LT(loudnessOf(std::ranges::max(often, {}, loudnessOf)),
-              loudnessOf(std::ranges::min(seldom, {}, loudnessOf)));
+        for (const auto& [sound, level] : others)
+            EXPECT_NEAR(level, median, 2) << sound.path(platform);
+        for (Sound sound : often)
+            EXPECT_LT(loudness(decode(sound, platform)), quietest - 3) << sound.path(platform);
+    }
 }
 
 TEST_F(BakedSounds, MusicIsLevelAndLoopsWithoutAGapOrAClick)
