@@ -1,4 +1,5 @@
 #include "app/layers/common/FiringDemo.h"
+#include "app/layers/hangar/SlotDialog.h"
 #include "config/Keys.h"
 #include "config/Texts.h"
 #include "game/HangarGame.h"
@@ -43,6 +44,26 @@ TEST(Hangar, TilesAndTabsDescribeTheWornPieces)
     EXPECT_EQ(player.textOf("piece/family"), GAME_TEXT::HUJIA);
     EXPECT_EQ(player.textOf("piece/stat"), "1600");
     EXPECT_FALSE(player.canPress("close"));
+}
+
+TEST(Hangar, TheSlotPopUpOpensLikeEveryDialog)
+{
+    HangarGame player;
+    player.game().app.enterPlaneScene();
+    player.wait(0.5s);
+    player.tap(player.content().findByName("body")->worldBox().center());
+    Node* panel = nullptr;
+    for (Node* child : player.game().scene().children()) {
+        if (dynamic_cast<SlotDialog*>(child))
+            panel = child->findByName("panel");
+    }
+    ASSERT_TRUE(panel);
+
+    // A little too big, then its size.
+    player.wait(0.15s);
+    EXPECT_GT(panel->scale().x, 1.05);
+    player.wait(0.1s);
+    EXPECT_DOUBLE_EQ(panel->scale().x, 1);
 }
 
 TEST(Hangar, ASwapShowsAtOnceAndTheDemoCarriesOn)

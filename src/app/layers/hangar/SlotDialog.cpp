@@ -20,7 +20,7 @@ std::string tabOf(Slot slot)
 } // namespace
 
 SlotDialog::SlotDialog(Game& game, Slot slot, std::function<void(Slot)> onChange)
-    : Dialog(game, GAME_UI::N_ZHUANGBEIXX_DIALOG_UI, "panel", Motion::snap),
+    : Dialog(game, GAME_UI::N_ZHUANGBEIXX_DIALOG_UI, "panel", Motion::bounce),
       slot_(slot),
       guide_(add<Guide>(game))
 {
