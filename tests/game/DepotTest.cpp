@@ -83,6 +83,20 @@ TEST(Depot, MaterialsAreStackedTakeNoRoomAndAreNotForSale)
     EXPECT_FALSE(player.canPress("check"));
 }
 
+TEST(Depot, OnlyTheTabsOfWhatCanBeSoldSayTheyAreEmpty)
+{
+    Keeper player(0);
+    player.openDepot();
+    const auto showsEmpty = [&] { return player.game().scene().findByName("empty")->isVisible(); };
+
+    EXPECT_TRUE(showsEmpty());
+    EXPECT_TRUE(player.shows("No equipment"));
+    player.press("materialTab");
+    EXPECT_FALSE(showsEmpty());
+    player.press("resourceTab");
+    EXPECT_TRUE(player.shows("No resources"));
+}
+
 TEST(Depot, AnExpansionIsSavedAndChargedOnlyIfItCanBePaid)
 {
     for (const auto& [balance, button, left, events] :

@@ -67,10 +67,9 @@ void DepotLayer::select(Tab tab)
     buttonOf(tab).setSelected(true);
     listOf(tab).setVisible(true);
 
-    layout_.get("empty").setVisible(listOf(tab).rowCount() == 0);
-    Label& emptyText = layout_.get<Label>("emptyText");
-    emptyText.setText(tabParts[static_cast<std::size_t>(tab)].emptyText);
-    emptyText.setVisible(tab != Tab::materials);
+    // Materials are only ever shown, so their tab does not ask for any.
+    layout_.get("empty").setVisible(tab != Tab::materials && listOf(tab).rowCount() == 0);
+    layout_.get<Label>("emptyText").setText(tabParts[static_cast<std::size_t>(tab)].emptyText);
 }
 
 void DepotLayer::showCount()
