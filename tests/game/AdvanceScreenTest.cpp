@@ -68,6 +68,20 @@ TEST(AdvanceScreen, OneKeyTakesOnlyDiamondsAndNoneOfAPlayerWhoIsShort)
     }
 }
 
+TEST(AdvanceScreen, OnlyTheCopyToUseUpHasAShadow)
+{
+    HangarGame player;
+    player.open("body", "advance");
+    const auto partsOf = [&](const std::string& holder) {
+        return player.content().findByName(holder + "/picture/item31")->children().size();
+    };
+
+    const std::size_t withShadow = partsOf("requirement1");
+    EXPECT_EQ(partsOf("current"), withShadow - 1);
+    EXPECT_EQ(player.content().findByName("next/picture/item32")->children().size(),
+              withShadow - 1);
+}
+
 TEST(AdvanceScreen, TheRequirementsFollowThePickedPiece)
 {
     HangarGame player;

@@ -97,6 +97,7 @@ void UpgradeLayer::showSide(const std::string& side, const EquipmentItem& piece,
 {
     const PieceCard card(game_, layout_, side, piece);
     const EquipmentInfo& info = card.info();
+    card.cell().hideShadow();
     const int maxLevel = game_.tables().dataProp.getPlayerEquip(piece.id).value().maxLevel;
     card.write("level", fill("%d/%d", piece.level, maxLevel));
     card.write("skillCaption", info.skillName);
