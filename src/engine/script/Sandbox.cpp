@@ -6,6 +6,7 @@
 #include <lua.hpp>
 
 #include <cstdlib>
+#include <ctime>
 #include <new>
 
 namespace engine {
@@ -94,7 +95,23 @@ struct Sandbox::Budget {
 
     ScriptLimits limits;
     std::size_t memoryUsed = 0;
+    std::chrono::nanoseconds processorTimeAtStart{};
     Clock::time_point deadline;
+
+    /// The processor time of this thread. Asking for it is slow, so it is asked only once the
+    /// clock on the wall, which never runs slower, has passed the limit.
+    static std::chrono::nanoseconds processorTime()
+    {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+    }
+
+    void start()
+    {
+        processorTimeAtStart = processorTime();
+        deadline = Clock::now() + limits.time;
+    }
 
     static void* allocate(void* self, void* block, std::size_t oldSize, std::size_t newSize)
     {
@@ -119,8 +136,16 @@ struct Sandbox::Budget {
     {
         void* self = nullptr;
         lua_getallocf(lua, &self);
-        if (Clock::now() > static_cast<Budget*>(self)->deadline)
+        Budget& budget = *static_cast<Budget*>(self);
+        if (Clock::now() <= budget.deadline)
+            return;
+
+        // On a busy machine the script may have waited for much of that time, which it is not
+        // charged for: what counts is the time that it has had.
+        const auto used = processorTime() - budget.processorTimeAtStart;
+        if (used > budget.limits.time)
             luaL_error(lua, "the script runs for too long");
+        budget.deadline = Clock::now() + (budget.limits.time - used);
     }
 };
 
@@ -196,7 +221,7 @@ ScriptTable Sandbox::table(const std::string& name, const std::string& path)
 void Sandbox::protect(const std::function<void(lua_State*)>& work)
 {
     lua_State* lua = state_.get();
-    budget_->deadline = Budget::Clock::now() + budget_->limits.time;
+    budget_->start();
 
     // A collector this eager would sweep the whole of a growing table after every allocation, so it
     // waits until the work is done. Lua still collects before it gives up for want of memory.

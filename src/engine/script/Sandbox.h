@@ -15,7 +15,7 @@ struct lua_State;
 namespace engine {
 
 struct ScriptLimits {
-    std::chrono::milliseconds time{5000}; ///< For each call into the sandbox.
+    std::chrono::milliseconds time{5000}; ///< Of the processor, for each call into the sandbox.
     std::size_t memory = 64 << 20;        ///< Bytes, for the state and for each table read out.
 };
 
