@@ -3,6 +3,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/ErrorHook.h"
 #include "engine/platform/Folders.h"
+#include "engine/platform/LargeBlocks.h"
 #include "engine/platform/QuitSignals.h"
 #include "engine/platform/Window.h"
 #include "startup/MainLoop.h"
@@ -52,6 +53,7 @@ void play(const Options& options, Log& log)
 
 int main(int argc, char** argv) // NOLINT(bugprone-exception-escape): the error hook takes them
 {
+    returnLargeBlocksToTheSystem();
     Options options;
     CLI::App command("Orbilune, a vertical shoot-'em-up.");
     command

@@ -3,6 +3,7 @@
 #include "app/layers/common/GiftLayer.h"
 #include "common/Veteran.h"
 #include "engine/core/ErrorHook.h"
+#include "engine/platform/LargeBlocks.h"
 #include "startup/WindowSizeOption.h"
 #include "tour/Process.h"
 #include "tour/WindowedGame.h"
@@ -145,6 +146,7 @@ void tour(const Options& options)
 
 int main(int argc, char** argv) // NOLINT(bugprone-exception-escape): the error hook takes them
 {
+    returnLargeBlocksToTheSystem();
     Options options;
     CLI::App command("Plays Orbilune in a window, and reports frame times and memory.");
     command.add_option("--size", options.size, "The window's size")->capture_default_str();

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+
+/// Has every large block that is freed go back to the system at once. Left to itself, the C library
+/// raises the size that it serves from its heap after each large block is freed, and decoded
+/// images, which are freed as soon as they are uploaded, then leave tens of megabytes of holes
+/// behind them. Call it first thing in a program that shows the game.
+void returnLargeBlocksToTheSystem();
+
+} // namespace engine
