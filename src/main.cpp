@@ -1,6 +1,6 @@
 #include "app/Game.h"
 #include "config/Settings.h"
-#include "engine/audio/AudioEngine.h"
+#include "engine/audio/LateAudio.h"
 #include "engine/core/ErrorHook.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/LargeBlocks.h"
@@ -41,12 +41,12 @@ void play(const Options& options, Log& log)
 
     Window window(wanted);
     Renderer renderer(files, log, greyShader);
-    const std::unique_ptr<AudioEngine> audio = openAudio(files, log);
+    LateAudio audio([&] { return openAudio(files, log); });
     const SystemClock clock;
 
-    Game game({log, clock, files, *audio, window.visibleSize(), thisPlatform}, allScreens());
+    Game game({log, clock, files, audio, window.visibleSize(), thisPlatform}, allScreens());
     game.app.run();
-    runMainLoop(game, window, renderer, signals);
+    runMainLoop(game, window, renderer, signals, [&] { audio.open(); });
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <fmt/core.h>
 
 #include <thread>
+#include <utility>
 
 namespace orbilune {
 
@@ -41,7 +42,8 @@ private:
 
 } // namespace
 
-void runMainLoop(Game& game, Window& window, Renderer& renderer, const QuitSignals& signals)
+void runMainLoop(Game& game, Window& window, Renderer& renderer, const QuitSignals& signals,
+                 std::function<void()> afterFirstFrame)
 {
     FramePacer pacer(now());
     FrameRateDisplay frameRate;
@@ -56,6 +58,8 @@ void runMainLoop(Game& game, Window& window, Renderer& renderer, const QuitSigna
         game.director.draw(frame);
         renderer.render(frame, window.viewport());
         window.swap();
+        if (afterFirstFrame)
+            std::exchange(afterFirstFrame, nullptr)();
         if (DEBUG_FPS)
             frameRate.countFrame(window);
         std::this_thread::sleep_for(pacer.sleepTime(now()));

@@ -1,4 +1,5 @@
 #include "engine/audio/AudioEngine.h"
+#include "engine/audio/LateAudio.h"
 #include "engine/audio/Limiter.h"
 #include "engine/audio/Voices.h"
 #include "engine/platform/Files.h"
@@ -6,6 +7,7 @@
 #include "support/TempFolder.h"
 
 #include <SDL_mixer.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <cstdlib>
@@ -117,6 +119,60 @@ TEST_F(Audio, WhatIsPreloadedPlaysWithoutItsFile)
     EXPECT_TRUE(Mix_PlayingMusic());
     EXPECT_EQ(Mix_Playing(-1), 1);
     EXPECT_THAT(log.errors, IsEmpty());
+}
+
+/// Writes down every call that reaches it.
+class CallLog final : public AudioEngine {
+public:
+    explicit CallLog(std::vector<std::string>& calls) : calls_(calls) {}
+
+    void playMusic(std::string_view file, bool loop) override
+    {
+        note(fmt::format("music {} {}", file, loop ? "looped" : "once"));
+    }
+    void stopMusic() override { note("stop"); }
+    void preloadMusic(std::string_view file) override { note(fmt::format("load {}", file)); }
+    void setMusicVolume(double volume) override { note(fmt::format("music volume {}", volume)); }
+    void playEffect(std::string_view file, bool) override { note(fmt::format("effect {}", file)); }
+    void preloadEffect(std::string_view file) override { note(fmt::format("load {}", file)); }
+    void setEffectsVolume(double volume) override
+    {
+        note(fmt::format("effects volume {}", volume));
+    }
+
+private:
+    void note(std::string call) { calls_.push_back(std::move(call)); }
+
+    std::vector<std::string>& calls_;
+};
+
+TEST(LateAudio, HandsTheMusicAndTheVolumesToTheSoundCardWhenItOpens)
+{
+    std::vector<std::string> calls;
+    int openings = 0;
+    LateAudio audio([&] {
+        ++openings;
+        return std::make_unique<CallLog>(calls);
+    });
+
+    audio.playMusic("res/media/gamebg0.mp3", true);
+    audio.stopMusic();
+    audio.playMusic("res/media/menubg.mp3", true);
+    audio.setMusicVolume(0);
+    audio.setEffectsVolume(0.5);
+    audio.playEffect("res/media/touch.mp3", false);
+    audio.preloadEffect("res/media/boom.mp3");
+    EXPECT_EQ(openings, 0);
+
+    audio.open();
+    audio.open();
+    audio.playEffect("res/media/touch.mp3", false);
+    audio.stopMusic();
+
+    EXPECT_EQ(openings, 1);
+    EXPECT_THAT(calls, ElementsAre("music volume 0", "effects volume 0.5",
+                                   "music res/media/menubg.mp3 looped",
+                                   "effect res/media/touch.mp3", "stop"));
 }
 
 } // namespace
