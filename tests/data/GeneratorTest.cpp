@@ -78,9 +78,10 @@ protected:
 
     void expectStops(const Generator& generator, const std::string& names, Cases cases)
     {
-        for (const auto& [change, message] : cases)
-            EXPECT_THAT(failureOf([&] { generate(generator, names + change); }),
-                        StartsWith(message));
+        for (const auto& [change, message] : cases) {
+            const std::string changed = names + change;
+            EXPECT_THAT(failureOf([&] { generate(generator, changed); }), StartsWith(message));
+        }
     }
 
     /// Runs a shell command in the folder and answers its exit status.

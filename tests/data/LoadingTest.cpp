@@ -1,5 +1,6 @@
 #include "data/Shipped.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 using namespace engine;
@@ -67,9 +68,9 @@ TEST(Loading, RefusesAFaultAndNamesItsFileRowAndField)
         {"dataTask", "task5[601].energy = nil", "task5[601].energy is missing"},
         {"dataTask", "dataTask.getTask3 = nil", "task3 is missing"},
     };
-    for (const auto& [module, change, message] : faults) {
-        EXPECT_THAT(failureOf([&] { loadChanged(module, change); }),
-                    StartsWith("res/tables/" + module + ".lua: " + message));
+    for (const Fault& fault : faults) {
+        EXPECT_THAT(failureOf([&] { loadChanged(fault.module, fault.change); }),
+                    StartsWith(fmt::format("res/tables/{}.lua: {}", fault.module, fault.message)));
     }
 }
 

@@ -68,8 +68,9 @@ TEST(Sandbox, RefusesHostileScriptsAndStaysUsable)
     };
     for (const auto& [source, message] : cases) {
         Sandbox sandbox({.memory = 1 << 20});
+        const std::string_view script = source;
         const std::string failure = failureOf([&] {
-            sandbox.run(source, "evil.lua");
+            sandbox.run(script, "evil.lua");
             sandbox.table("t", "evil.lua: t");
         });
         EXPECT_THAT(failure, AllOf(StartsWith("evil.lua"), HasSubstr(message))) << source;

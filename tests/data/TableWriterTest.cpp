@@ -64,9 +64,10 @@ TEST(TableWriter, RefusesWhatTheTextCannotHold)
         {"[1 / 0] = 1", "t[7][inf] "},
         {"[123456789012346] = 1", "t[7][1.2345678901235e+14] "},
     };
-    for (const auto& [field, place] : cases)
-        EXPECT_THAT(failureOf([&] { written("{[7] = {" + field + "}}"); }),
-                    testing::StartsWith(place));
+    for (const auto& [field, place] : cases) {
+        const std::string table = "{[7] = {" + field + "}}";
+        EXPECT_THAT(failureOf([&] { written(table); }), testing::StartsWith(place));
+    }
 }
 
 } // namespace

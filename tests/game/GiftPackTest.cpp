@@ -11,7 +11,8 @@ using GiftLayer::Kind;
 
 void openGift(TestGame& player, std::function<void()> onDone = {}, Kind kind = Kind::none)
 {
-    player.game().scene().addChild(GiftLayer::createGiftLayer(player.game(), onDone, kind), 1);
+    player.game().scene().addChild(
+        GiftLayer::createGiftLayer(player.game(), std::move(onDone), kind), 1);
 }
 
 TEST(GiftPack, TakingItSavesTheWholeBundleAndCountsIt)

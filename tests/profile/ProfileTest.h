@@ -82,6 +82,7 @@ protected:
     static std::vector<int> idsOf(const std::vector<Live<Item>>& items)
     {
         std::vector<int> ids;
+        ids.reserve(items.size());
         for (const Live<Item>& item : items)
             ids.push_back(item->id);
         return ids;

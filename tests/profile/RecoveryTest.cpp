@@ -127,10 +127,12 @@ TEST_F(Recovery, AProcessKilledWhileSavingLeavesTheOldProfileOrTheNew)
         const int before = user->getBoomNum();
         const pid_t child = fork();
         ASSERT_GE(child, 0);
-        while (child == 0) {
-            user->increaseProtectNum(1);
-            user->increaseBoomNum(1, true);
-            user->increaseDiamond(1);
+        if (child == 0) {
+            for (;;) {
+                user->increaseProtectNum(1);
+                user->increaseBoomNum(1, true);
+                user->increaseDiamond(1);
+            }
         }
         std::this_thread::sleep_for(std::chrono::microseconds(random.integer(200, 15'000)));
         kill(child, SIGKILL);

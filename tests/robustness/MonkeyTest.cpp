@@ -65,7 +65,8 @@ using Monkeys = testing::TestWithParam<std::tuple<Career, Platform>>;
 
 TEST_P(Monkeys, BreakNothingAndAreNeverStranded)
 {
-    const auto [career, platform] = GetParam();
+    const Career career = std::get<Career>(GetParam());
+    const Platform platform = std::get<Platform>(GetParam());
     long long ticks = 0;
     Itinerary itinerary;
     forEachSeed(1, [&](int, Random& random) {

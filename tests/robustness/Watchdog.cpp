@@ -32,8 +32,8 @@ template <class... Kinds>
 bool holds(const Node& node, int depth = 2)
 {
     return depth > 0 && std::ranges::any_of(node.children(), [&](const Node* child) {
-               return (dynamic_cast<const Kinds*>(child) || ...) ||
-                      holds<Kinds...>(*child, depth - 1);
+               return holds<Kinds...>(*child, depth - 1) ||
+                      (dynamic_cast<const Kinds*>(child) || ...);
            });
 }
 
