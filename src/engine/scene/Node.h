@@ -123,7 +123,6 @@ public:
     void setOpacity(double opacity) { opacity_ = opacity; }
     Color color() const { return color_; }
     void setColor(Color color) { color_ = color; }
-    bool isGrey() const { return grey_; }
     void setGrey(bool grey) { grey_ = grey; }
     void setAdditive(bool additive) { additive_ = additive; }
 

@@ -21,13 +21,6 @@ void ListView::append(Row row)
     restack(rows_.size() - 1);
 }
 
-void ListView::removeRow(std::size_t index)
-{
-    rows_.at(index).node.remove();
-    rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(index));
-    restack(index);
-}
-
 void ListView::clearRows()
 {
     content().removeAllChildren();

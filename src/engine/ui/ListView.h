@@ -22,7 +22,6 @@ public:
         return added;
     }
 
-    void removeRow(std::size_t index);
     void clearRows();
     std::size_t rowCount() const { return rows_.size(); }
 

@@ -60,12 +60,6 @@ void PageView::scrollToPage(int index)
     glideTo(current_ * size().width);
 }
 
-void PageView::jumpToPage(int index)
-{
-    setCurrent(index);
-    jumpTo(current_ * size().width);
-}
-
 void PageView::onRelease(double from, double speed)
 {
     const double pull = offset() - from + speed * flickTicks;

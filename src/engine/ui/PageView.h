@@ -16,9 +16,8 @@ public:
     /// The page that is shown, or is being turned to; the first is 0.
     int currentPage() const { return current_; }
 
-    /// Both keep to the pages that there are.
+    /// Keeps to the pages that there are.
     void scrollToPage(int index);
-    void jumpToPage(int index);
 
     /// `listener` gets the new page when the view has settled on it.
     void onPageChanged(std::function<void(int)> listener) { listener_ = std::move(listener); }
