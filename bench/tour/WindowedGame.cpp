@@ -14,11 +14,6 @@ using namespace engine;
 
 namespace {
 
-Seconds now()
-{
-    return std::chrono::steady_clock::now().time_since_epoch();
-}
-
 /// The area that a quad covers inside `clip`; an estimate for a turned one that is cut.
 double coveredArea(const DrawList::Quad& quad, const Rect& clip)
 {
@@ -63,13 +58,13 @@ void WindowedGame::measure(std::string_view name, const std::function<void()>& p
 {
     leg_ = {};
     const Seconds processorTimeBefore = process::processorTime();
-    const Seconds start = frameStart_ = frameDue_ = now();
+    const Seconds start = frameStart_ = frameDue_ = steadyNow();
     play();
 
     const Samples& times = leg_.milliseconds;
     const auto frames = static_cast<double>(times.count());
     fmt::print("{:22}{:7}{:7.1f}{:8.1f}{:7.1f}{:7.1f}{:6}{:8.1f}{:7}{:9.1f}{:6.0f}{:6.0f}\n", name,
-               times.count(), frames / (now() - start).count(), times.median(),
+               times.count(), frames / (steadyNow() - start).count(), times.median(),
                times.quantile(0.99), times.highest(), leg_.lateFrames,
                (process::processorTime() - processorTimeBefore) / 1.0ms / frames,
                leg_.drawCalls.median(), leg_.overdraw.median(), process::residentMegabytes(),
@@ -84,17 +79,17 @@ void WindowedGame::showFrame()
     renderer_.render(frame_, window_.viewport());
     window_.swap();
 
-    const Seconds took = now() - frameStart_;
+    const Seconds took = steadyNow() - frameStart_;
     leg_.milliseconds.add(took / 1ms);
     leg_.lateFrames += took > tickLength;
     leg_.drawCalls.add(static_cast<double>(frame_.batches().size()));
     leg_.overdraw.add(overdrawOf(frame_));
 
     // The time that a late frame has lost is not made up, so it shows in the frame rate.
-    frameDue_ = std::max(frameDue_ + tickLength, now());
+    frameDue_ = std::max(frameDue_ + tickLength, steadyNow());
     if (pace_ == Pace::realTime)
-        std::this_thread::sleep_for(frameDue_ - now());
-    frameStart_ = now();
+        std::this_thread::sleep_for(frameDue_ - steadyNow());
+    frameStart_ = steadyNow();
 }
 
 } // namespace orbilune

@@ -18,25 +18,20 @@ using namespace engine;
 
 namespace {
 
-Seconds now()
-{
-    return std::chrono::steady_clock::now().time_since_epoch();
-}
-
 /// Puts the frame rate into the window's title once a second.
 class FrameRateDisplay {
 public:
     void countFrame(Window& window)
     {
         ++frames_;
-        if (const Seconds elapsed = now() - since_; elapsed >= 1s) {
+        if (const Seconds elapsed = steadyNow() - since_; elapsed >= 1s) {
             window.setTitle(fmt::format("{:.1f} frames a second", frames_ / elapsed.count()));
             *this = {};
         }
     }
 
 private:
-    Seconds since_ = now();
+    Seconds since_ = steadyNow();
     int frames_ = 0;
 };
 
@@ -45,14 +40,14 @@ private:
 void runMainLoop(Game& game, Window& window, Renderer& renderer, const QuitSignals& signals,
                  std::function<void()> afterFirstFrame)
 {
-    FramePacer pacer(now());
+    FramePacer pacer(steadyNow());
     FrameRateDisplay frameRate;
     DrawList frame;
 
     while (!game.director.hasEnded() && !signals.hasArrived()) {
         for (const InputEvent& input : window.pollEvents())
             game.handle(input);
-        for (int ticks = pacer.beginFrame(now()); ticks > 0; --ticks)
+        for (int ticks = pacer.beginFrame(steadyNow()); ticks > 0; --ticks)
             game.tick();
 
         game.director.draw(frame);
@@ -62,7 +57,7 @@ void runMainLoop(Game& game, Window& window, Renderer& renderer, const QuitSigna
             std::exchange(afterFirstFrame, nullptr)();
         if (DEBUG_FPS)
             frameRate.countFrame(window);
-        std::this_thread::sleep_for(pacer.sleepTime(now()));
+        std::this_thread::sleep_for(pacer.sleepTime(steadyNow()));
     }
 }
 

@@ -16,4 +16,10 @@ inline constexpr Seconds tickLength{1.0 / ticksPerSecond};
 /// second is always 30 ticks.
 inline constexpr Seconds timeTolerance{1e-7};
 
+/// The time on the steady clock, which never goes back: for pacing frames and timing them.
+inline Seconds steadyNow()
+{
+    return std::chrono::steady_clock::now().time_since_epoch();
+}
+
 } // namespace engine

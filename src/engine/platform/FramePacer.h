@@ -7,10 +7,10 @@ namespace engine {
 /// Turns real time into fixed ticks. It reads no clock: every time is handed in, and comes from one
 /// steady clock. A frame of the main loop is
 ///
-///     for (int ticks = pacer.beginFrame(now()); ticks > 0; --ticks)
+///     for (int ticks = pacer.beginFrame(steadyNow()); ticks > 0; --ticks)
 ///         tick();
 ///     draw();
-///     sleep(pacer.sleepTime(now()));
+///     sleep(pacer.sleepTime(steadyNow()));
 class FramePacer {
 public:
     /// After a longer stall the game loses time, which is kinder than a rush of unseen ticks.
