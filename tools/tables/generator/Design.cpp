@@ -83,6 +83,20 @@ ScriptTable copyFields(const Record& row, std::initializer_list<CopiedField> fie
     return out;
 }
 
+ScriptTable listRows(const Record& row, std::initializer_list<CopiedField> patterns)
+{
+    ScriptTable out;
+    for (const ListItem item : listItems(row, patterns.begin()->from)) {
+        ScriptTable entry;
+        for (const CopiedField& pattern : patterns) {
+            if (const ScriptValue* value = row.table().find(item(pattern.from)))
+                entry.set(pattern.to, *value);
+        }
+        out.append(std::move(entry));
+    }
+    return out;
+}
+
 double frames(const Record& row, std::string_view field)
 {
     return std::floor(row.number(field) * framesPerSecond);

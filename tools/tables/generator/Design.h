@@ -61,6 +61,10 @@ struct CopiedField {
 /// A new row with those of the fields that `row` has.
 ScriptTable copyFields(const Record& row, std::initializer_list<CopiedField> fields);
 
+/// A row for each item of a numbered list, with a field for each pattern: from {"x", "laser#X"},
+/// the rows take laser1X, laser2X and so on as x. The first pattern counts the items.
+ScriptTable listRows(const Record& row, std::initializer_list<CopiedField> patterns);
+
 /// A field in seconds as whole frames, rounded down.
 double frames(const Record& row, std::string_view field);
 double framesOrZero(const Record& row, std::string_view field);

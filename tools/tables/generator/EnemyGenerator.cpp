@@ -11,40 +11,26 @@ constexpr double straightDown = 180;
 
 ScriptTable textureOf(const Record& texture)
 {
-    ScriptTable out = copyFields(texture, {"texture"});
-    for (const ListItem jet : listItems(texture, "jet#Texture")) {
-        out.append(copyFields(texture, {{"texture", jet("jet#Texture")},
-                                        {"x", jet("jet#X")},
-                                        {"y", jet("jet#Y")},
-                                        {"angle", jet("jet#Angle")}}));
-    }
+    ScriptTable out = listRows(
+        texture,
+        {{"texture", "jet#Texture"}, {"x", "jet#X"}, {"y", "jet#Y"}, {"angle", "jet#Angle"}});
+    out.merge(copyFields(texture, {"texture"}));
     return out;
 }
 
 ScriptTable dropsOf(const Record& group, int enemyId)
 {
-    ScriptTable out;
     const auto table = group.find("leave");
     const auto leave = table ? table->find(static_cast<double>(enemyId)) : std::nullopt;
     if (!leave)
-        return out;
-
-    for (const ListItem drop : listItems(*leave, "reward#ID")) {
-        out.append(copyFields(*leave, {{"rewardID", drop("reward#ID")},
-                                       {"rewardProbability", drop("reward#Probability")}}));
-    }
-    return out;
+        return {};
+    return listRows(*leave,
+                    {{"rewardID", "reward#ID"}, {"rewardProbability", "reward#Probability"}});
 }
 
 ScriptTable mountsOf(const Record& enemy)
 {
-    ScriptTable out;
-    for (const ListItem mount : listItems(enemy, "weaponSet#ID")) {
-        out.append(copyFields(enemy, {{"id", mount("weaponSet#ID")},
-                                      {"x", mount("weaponSet#X")},
-                                      {"y", mount("weaponSet#Y")}}));
-    }
-    return out;
+    return listRows(enemy, {{"id", "weaponSet#ID"}, {"x", "weaponSet#X"}, {"y", "weaponSet#Y"}});
 }
 
 ScriptTable lasersOf(const Record& group, const Record& enemy)

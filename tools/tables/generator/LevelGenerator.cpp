@@ -48,15 +48,11 @@ ScriptTable levelTable(const Record& group)
 ScriptTable levelInfoTable(const Record& group)
 {
     return mapRows(group.record("levelInfo"), [](int, const Record& info) {
-        ScriptTable drops;
-        for (const ListItem drop : listItems(info, "prop#ID")) {
-            drops.append(copyFields(info, {{"propID", drop("prop#ID")},
-                                           {"propProbability", drop("prop#Probability")}}));
-        }
         ScriptTable out =
             copyFields(info, {"name", "engine", "enemyPower", "timeLimit", "condition",
                               "information", "bossTexture", "reward", "leaveLimit", "bossInfo"});
-        out.set("prop", std::move(drops));
+        out.set("prop",
+                listRows(info, {{"propID", "prop#ID"}, {"propProbability", "prop#Probability"}}));
         return out;
     });
 }
@@ -104,14 +100,10 @@ ScriptTable rWaveTable(const Record& group)
 ScriptTable activityLevelTable(const Record& group)
 {
     return mapRows(group.record("activityLevel"), [](int, const Record& activity) {
-        ScriptTable rewards;
-        for (const ListItem reward : listItems(activity, "rewardID#")) {
-            rewards.append(copyFields(activity, {{"rewardID", reward("rewardID#")},
-                                                 {"probability", reward("probability#")}}));
-        }
         ScriptTable out = copyFields(
             activity, {"levelID", "engine", "enemyPower", "playerPower", "showProbability"});
-        out.set("reward", std::move(rewards));
+        out.set("reward",
+                listRows(activity, {{"rewardID", "rewardID#"}, {"probability", "probability#"}}));
         return out;
     });
 }
