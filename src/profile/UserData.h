@@ -7,6 +7,7 @@
 
 #include <array>
 #include <limits>
+#include <tuple>
 #include <vector>
 
 namespace orbilune {
@@ -24,7 +25,13 @@ struct Date {
     int month = 0;
     int day = 0;
 
-    auto operator<=>(const Date&) const = default;
+    bool operator==(const Date&) const = default;
+
+    /// Written out for the same reason as the ordering of engine::DateTime.
+    auto operator<=>(const Date& other) const
+    {
+        return std::tie(year, month, day) <=> std::tie(other.year, other.month, other.day);
+    }
 };
 
 struct LevelRecord {

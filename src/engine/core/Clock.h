@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <tuple>
 
 namespace engine {
 
@@ -14,7 +15,15 @@ struct DateTime {
     int min = 0;
     int sec = 0;
 
-    auto operator<=>(const DateTime&) const = default;
+    bool operator==(const DateTime&) const = default;
+
+    /// Field by field, from the year down. Written out rather than defaulted, since clang-tidy
+    /// takes the zeros that a defaulted ordering compares with for null pointers.
+    auto operator<=>(const DateTime& other) const
+    {
+        return std::tie(year, month, day, hour, min, sec) <=>
+               std::tie(other.year, other.month, other.day, other.hour, other.min, other.sec);
+    }
 };
 
 /// Seconds from the start of 1970 to `moment`, taking every day to have 24 hours.
