@@ -97,8 +97,8 @@ struct ActivityLevelRow {
     int levelID = 0;
     int engine = 0;
     int enemyPower = 0;
-    double showProbability = 0;
     int playerPower = 0;
+    double showProbability = 0;
     std::vector<ActivityRewardEntry> reward;
 };
 

@@ -67,20 +67,20 @@ TEST_F(EconomyRules, EachDailyTaskReadsItsOwnCounterAndPaysOnce)
 {
     TaskRecord& record = user->getTask();
     const struct {
-        TaskKind kind;
         int& counter;
+        TaskKind kind;
         int goal;
         int diamonds;
         int energy;
     } cases[] = {
-        {TaskKind::strengthenOnce, record.task41, 1, 500, 0},
-        {TaskKind::strengthenThrice, record.task42, 3, 2000, 0},
-        {TaskKind::advanceOnce, record.task43, 1, 1000, 0},
-        {TaskKind::advanceTwice, record.task44, 2, 2000, 0},
-        {TaskKind::draw, record.task45, 1, 5000, 0},
-        {TaskKind::winNormal, record.task51.num, 5, 0, 20},
-        {TaskKind::winElite, record.task52.num, 3, 0, 30},
-        {TaskKind::winBoss, record.task53.num, 1, 0, 50},
+        {record.task41, TaskKind::strengthenOnce, 1, 500, 0},
+        {record.task42, TaskKind::strengthenThrice, 3, 2000, 0},
+        {record.task43, TaskKind::advanceOnce, 1, 1000, 0},
+        {record.task44, TaskKind::advanceTwice, 2, 2000, 0},
+        {record.task45, TaskKind::draw, 1, 5000, 0},
+        {record.task51.num, TaskKind::winNormal, 5, 0, 20},
+        {record.task52.num, TaskKind::winElite, 3, 0, 30},
+        {record.task53.num, TaskKind::winBoss, 1, 0, 50},
     };
     for (const auto& task : cases) {
         SCOPED_TRACE(static_cast<int>(task.kind));

@@ -178,8 +178,8 @@ ActivityLevelRow readActivityLevel(const Record& row, const Table<LevelRow>& lev
     ActivityLevelRow activity{.levelID = reference(row, "levelID", levels, "level"),
                               .engine = row.integer("engine", 0),
                               .enemyPower = row.integer("enemyPower", 0),
-                              .showProbability = probability(row, "showProbability"),
                               .playerPower = row.integer("playerPower"),
+                              .showProbability = probability(row, "showProbability"),
                               .reward = readList(row.record("reward"), readReward)};
     if (activity.reward.size() > mostActivityRewards)
         row.fail("reward", "has more entries than the activity panel can show");
