@@ -25,7 +25,7 @@ public:
 
     Handle<Node> open(DialogPtr dialog)
     {
-        const Handle<Node> opened = game().scene().addChild(std::move(dialog), 11);
+        Handle<Node> opened = game().scene().addChild(std::move(dialog), 11);
         wait(0.3s);
         return opened;
     }

@@ -205,8 +205,10 @@ Vec2 Monkey::aim()
     const auto tapsOn = [this](const Control& control) -> int& {
         return taps_[control.name + control.text];
     };
-    const Control chosen =
-        std::ranges::min({pick(random_, controls), pick(random_, controls)}, {}, tapsOn);
+    // The less tapped of two, the first on a tie.
+    const Control first = pick(random_, controls);
+    const Control second = pick(random_, controls);
+    const Control chosen = tapsOn(second) < tapsOn(first) ? second : first;
     ++tapsOn(chosen);
     return chosen.position;
 }
