@@ -82,10 +82,10 @@ private:
 
 TEST(Navigation, NewContentEntersBeforeTheOldLeavesAndOverlaysPileUp)
 {
+    std::vector<std::string> notes; // Outlives the game, whose end the last witness sees.
     HubGame player;
     MyApp& app = player.game().app;
     Node& scene = player.game().scene();
-    std::vector<std::string> notes;
     app.toLayer(std::make_unique<Witness>(notes, "map"));
     app.toLayer(std::make_unique<Witness>(notes, "lottery"));
     player.wait(1);
