@@ -1,5 +1,7 @@
 #include "engine/audio/LateAudio.h"
 
+#include <utility>
+
 namespace engine {
 
 LateAudio::LateAudio(Opener open) : open_(std::move(open)) {}
@@ -19,53 +21,51 @@ void LateAudio::open()
         card_->playMusic(music_->file, music_->loop);
 }
 
+template <class... Params, class... Args>
+bool LateAudio::pass(void (AudioEngine::*call)(Params...), Args&&... args)
+{
+    if (!card_)
+        return false;
+    ((*card_).*call)(std::forward<Args>(args)...);
+    return true;
+}
+
 void LateAudio::playMusic(std::string_view file, bool loop)
 {
-    if (card_)
-        card_->playMusic(file, loop);
-    else
+    if (!pass(&AudioEngine::playMusic, file, loop))
         music_ = Music{std::string(file), loop};
 }
 
 void LateAudio::stopMusic()
 {
-    if (card_)
-        card_->stopMusic();
-    else
+    if (!pass(&AudioEngine::stopMusic))
         music_.reset();
 }
 
 void LateAudio::preloadMusic(std::string_view file)
 {
-    if (card_)
-        card_->preloadMusic(file);
+    pass(&AudioEngine::preloadMusic, file);
 }
 
 void LateAudio::setMusicVolume(double volume)
 {
-    if (card_)
-        card_->setMusicVolume(volume);
-    else
+    if (!pass(&AudioEngine::setMusicVolume, volume))
         musicVolume_ = volume;
 }
 
 void LateAudio::playEffect(std::string_view file, bool loop)
 {
-    if (card_)
-        card_->playEffect(file, loop);
+    pass(&AudioEngine::playEffect, file, loop);
 }
 
 void LateAudio::preloadEffect(std::string_view file)
 {
-    if (card_)
-        card_->preloadEffect(file);
+    pass(&AudioEngine::preloadEffect, file);
 }
 
 void LateAudio::setEffectsVolume(double volume)
 {
-    if (card_)
-        card_->setEffectsVolume(volume);
-    else
+    if (!pass(&AudioEngine::setEffectsVolume, volume))
         effectsVolume_ = volume;
 }
 

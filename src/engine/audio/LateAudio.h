@@ -37,6 +37,10 @@ private:
         bool loop;
     };
 
+    /// Hands the call to the sound card, and says whether there was one to take it.
+    template <class... Params, class... Args>
+    bool pass(void (AudioEngine::*call)(Params...), Args&&... args);
+
     Opener open_;
     std::unique_ptr<AudioEngine> card_;
     std::optional<Music> music_;
