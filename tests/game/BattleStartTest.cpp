@@ -160,8 +160,12 @@ TEST(FirstBattleWalkthrough, GivesWayToARefusalEvenOneThatComesBeforeThePointer)
     for (const int ticksBeforeStart : {16, 30}) {
         MapGame player;
         startWalkthrough(player);
+        // The pointer's arrow stands in for the level's own marker, and only while it shows.
+        const Node& marker = *player.game().scene().findByName("currentLevelMarker");
+        EXPECT_FALSE(marker.isVisible());
         player.profile().insertLevel(1, {.time = 1000});
         player.tap(player.placeOf("level1"));
+        EXPECT_TRUE(marker.isVisible());
         player.wait(ticksBeforeStart);
         player.press("startLevel");
         EXPECT_FALSE(player.game().app.gIsGuiding);

@@ -81,7 +81,15 @@ void LevelNode::showActive()
     Sprite& light = addLight({0, 0});
     light.setScale(size().width / plainNode.width);
     light.loop(reticle);
-    addPart("dangqiantishi.png", markerPlace).runAction(bob(0.5s, {0, 20}));
+    marker_ = &addPart("dangqiantishi.png", markerPlace);
+    marker_->setName("currentLevelMarker");
+    marker_->runAction(bob(0.5s, {0, 20}));
+}
+
+void LevelNode::showMarker(bool shown)
+{
+    if (marker_)
+        marker_->setVisible(shown);
 }
 
 void LevelNode::showLocked()

@@ -16,6 +16,9 @@ public:
     void showActive();
     void showLocked();
 
+    /// The current level's marker stands aside while the walkthrough's arrow points here.
+    void showMarker(bool shown);
+
     /// A shaft of light strikes the node, which then becomes active and calls `onOpen`.
     void playOpening(std::function<void()> onOpen);
 
@@ -33,6 +36,7 @@ private:
 
     Game& game_;
     int level_;
+    engine::Sprite* marker_ = nullptr;  ///< The current level's.
     engine::Size target_;               ///< What a finger must hit, give or take a margin.
     std::optional<engine::Vec2> press_; ///< Where a touch began that may still become a tap.
 };

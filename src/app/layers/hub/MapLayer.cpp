@@ -3,6 +3,7 @@
 #include "app/layers/common/PubDialog.h"
 #include "app/layers/guide/Guide.h"
 #include "app/layers/hub/LevelInfoUI.h"
+#include "app/layers/hub/LevelNode.h"
 #include "app/layers/hub/LevelPositions.h"
 #include "app/layers/hub/MapHeader.h"
 #include "app/layers/hub/MapLevels.h"
@@ -82,12 +83,15 @@ void MapLayer::addPlanes()
     };
     addPlane(newMapBackground(display), backgroundPace);
     addPlane(newMapDecorations(display), decorationsPace);
-    addPlane(std::make_unique<MapLevels>(game_, progress_, handlers), 1);
+    auto levels = std::make_unique<MapLevels>(game_, progress_, handlers);
+    levels_ = levels.get();
+    addPlane(std::move(levels), 1);
 }
 
 void MapLayer::pointAtFirstLevel()
 {
     view_.setLocked(true);
+    levels_->node(1).showMarker(false);
     guide_.pointAt(firstLevelHole, firstBattlePointer);
 }
 
@@ -98,6 +102,7 @@ void MapLayer::openBriefing(int level)
 
     if (guide_.dismiss()) {
         view_.setLocked(false);
+        levels_->node(1).showMarker(true);
         game_.app.analyticsEvent(ANALYTICS_EVENT_ID::EVENT_STEP, 3);
     }
     const bool hasBoss =

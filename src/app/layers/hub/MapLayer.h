@@ -6,6 +6,7 @@
 namespace orbilune {
 
 class Guide;
+class MapLevels;
 class ParallaxView;
 
 /// The world map, from which the player picks a level. It shows the profile as it is when the map
@@ -24,6 +25,7 @@ private:
     const CampaignProgress progress_;
     ParallaxView& view_;
     Guide& guide_;
+    MapLevels* levels_ = nullptr;
     engine::Handle<engine::Node> dialog_; ///< What the last tap on a level has opened.
 };
 

@@ -14,7 +14,7 @@ MapLevels::MapLevels(Game& game, const CampaignProgress& progress, Handlers hand
 {
     const DataUser& profile = game.dataUser();
     for (int level = 1; level <= mapLevelCount; ++level) {
-        LevelNode& node = add<LevelNode>(game, level);
+        LevelNode& node = *nodes_.emplace_back(&add<LevelNode>(game, level));
         node.setPosition(levelPosition(level));
         if (level <= progress.passed) {
             node.showPassed(profile.getLevelRecord(level).value().star);

@@ -21,6 +21,9 @@ public:
 
     MapLevels(Game& game, const CampaignProgress& progress, Handlers handlers);
 
+    /// Level 1 to `mapLevelCount`.
+    LevelNode& node(int level) { return *nodes_.at(level - 1); }
+
 private:
     void showNext(LevelNode& node, int level, NextLevelState state);
     std::function<void()> opener(int level) const;
@@ -28,6 +31,7 @@ private:
     Game& game_;
     Handlers handlers_;
     MapRoad& road_;
+    std::vector<LevelNode*> nodes_;
 };
 
 } // namespace orbilune
