@@ -45,7 +45,13 @@ WindowedGame::WindowedGame(Window& window, Pace pace)
       renderer_(files(), game().log, greyShader)
 {
     afterTick = [this] { showFrame(); };
+    game().assets.textures.onPurged([this] { renderer_.releaseDeadTextures(); });
     showFrame();
+}
+
+WindowedGame::~WindowedGame()
+{
+    game().assets.textures.onPurged({});
 }
 
 void WindowedGame::printHeadings()

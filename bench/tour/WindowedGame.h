@@ -14,6 +14,9 @@ class WindowedGame : public TestGame {
 public:
     /// Shows the first frame.
     WindowedGame(engine::Window& window, Pace pace);
+    WindowedGame(const WindowedGame&) = delete;
+    WindowedGame& operator=(const WindowedGame&) = delete;
+    ~WindowedGame();
 
     static void printHeadings();
 

@@ -80,6 +80,10 @@ TEST_F(Resources, ALayoutFollowsItsEdgesAndShowsItsMistakes)
 
 TEST_F(Resources, ThePurgeKeepsOnlyWhatIsShown)
 {
+    // A renderer is told after each purge, when the forgotten textures are gone.
+    std::vector<bool> keptAtEachPurge;
+    assets.textures.onPurged(
+        [&] { keptAtEachPurge.push_back(assets.textures.has(rippleTexture)); });
     assets.textures.loadAsync(rippleTexture, [this] { assets.frames.addSheet(rippleSheet); });
     EXPECT_FALSE(assets.frames.find("TE_0001.png"));
     tick();
@@ -93,6 +97,7 @@ TEST_F(Resources, ThePurgeKeepsOnlyWhatIsShown)
     assets.purge();
     EXPECT_FALSE(assets.frames.find("TE_0007.png"));
     EXPECT_FALSE(assets.textures.has(rippleTexture));
+    EXPECT_THAT(keptAtEachPurge, ElementsAre(true, false));
 }
 
 TEST_F(Resources, LabelsWrapBetweenWordsShrinkToFitAndReportGaps)

@@ -32,6 +32,9 @@ public:
     /// The pixels that the last `render` left in `viewport`.
     static Image capture(const Viewport& viewport);
 
+    /// Deletes the copies of the textures that nobody holds any more. Drawing does it too.
+    void releaseDeadTextures();
+
 private:
     struct Program {
         unsigned name = 0;
@@ -45,7 +48,6 @@ private:
 
     static Program link(const std::string& vertexSource, const std::string& fragmentSource);
     void bind(const Texture& texture);
-    void releaseDeadTextures();
 
     Program plain_;
     Program grey_;

@@ -63,6 +63,8 @@ void TextureCache::remove(std::string_view path)
 void TextureCache::purge()
 {
     eraseUnused(textures_);
+    if (onPurged_)
+        onPurged_();
 }
 
 } // namespace engine

@@ -32,8 +32,13 @@ public:
     bool has(std::string_view path) const { return textures_.contains(path); }
     void remove(std::string_view path);
 
-    /// Forgets the textures that nothing else holds.
+    /// Forgets the textures that nothing else holds, and calls the hook of `onPurged`.
     void purge();
+
+    /// Lets whatever has copied the textures, such as a renderer, drop its copies of those that a
+    /// purge forgets at once, and not only when it next needs them. What it calls must outlive
+    /// the cache, or the hook be cleared first.
+    void onPurged(std::function<void()> hook) { onPurged_ = std::move(hook); }
 
 private:
     struct Request {
@@ -48,6 +53,7 @@ private:
     AsyncDelivery delivery_;
     ByName<TexturePtr> textures_;
     std::vector<Request> requests_;
+    std::function<void()> onPurged_;
 };
 
 } // namespace engine
