@@ -1,3 +1,4 @@
+#include "engine/core/Prefetch.h"
 #include "engine/gfx/DrawList.h"
 #include "engine/scene/NodeParts.h"
 
@@ -66,12 +67,18 @@ void Node::draw(DrawList& list, const DrawState& inherited) const
 
 void Node::drawContents(DrawList& list, const DrawState& state) const
 {
+    // Children lie apart on the heap. Drawing one gives the memory of one further on time to come,
+    // so that a layer of a thousand sprites does not wait for each in turn.
+    const auto drawChild = [&](auto child) {
+        prefetchAhead(child, children_.end());
+        (*child)->draw(list, state);
+    };
     auto child = children_.begin();
     for (; child != children_.end() && (*child)->z_ < 0; ++child)
-        (*child)->draw(list, state);
+        drawChild(child);
     drawSelf(list, state);
     for (; child != children_.end(); ++child)
-        (*child)->draw(list, state);
+        drawChild(child);
 }
 
 Paint Node::paint(const DrawState& state) const
