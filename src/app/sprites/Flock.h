@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Prefetch.h"
 #include "engine/scene/Node.h"
 
 namespace orbilune {
@@ -11,28 +12,42 @@ public:
     /// A list of children, seen as what they are.
     class Members {
     public:
+        /// Asks for the memory of a member a few places on while this one is handled: members lie
+        /// apart on the heap, and a walk over a thousand bullets would otherwise wait for each.
         struct Iterator {
             using value_type = T;
             using difference_type = std::ptrdiff_t;
 
             T& operator*() const { return static_cast<T&>(**place); }
-            Iterator& operator++() { return *this = {place + 1}; }
-            Iterator operator++(int) { return {place++}; }
-            bool operator==(const Iterator&) const = default;
+            Iterator& operator++()
+            {
+                engine::prefetchAhead(++place, last);
+                return *this;
+            }
+            Iterator operator++(int)
+            {
+                const Iterator before = *this;
+                ++*this;
+                return before;
+            }
+            bool operator==(const Iterator& other) const { return place == other.place; }
 
             Node* const* place = nullptr;
+            Node* const* last = nullptr;
         };
 
         explicit Members(std::vector<Node*> nodes) : nodes_(std::move(nodes)) {}
 
-        Iterator begin() const { return {nodes_.data()}; }
-        Iterator end() const { return {nodes_.data() + nodes_.size()}; }
+        Iterator begin() const { return {nodes_.data(), pastTheEnd()}; }
+        Iterator end() const { return {pastTheEnd(), pastTheEnd()}; }
         std::size_t size() const { return nodes_.size(); }
         bool empty() const { return nodes_.empty(); }
         T& operator[](std::size_t index) const { return static_cast<T&>(*nodes_.at(index)); }
         T& front() const { return (*this)[0]; }
 
     private:
+        Node* const* pastTheEnd() const { return nodes_.data() + nodes_.size(); }
+
         std::vector<Node*> nodes_;
     };
 
