@@ -3,36 +3,45 @@
 #include "profile/DataUser.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace orbilune {
 
 using namespace engine;
 
-namespace {
-
-std::int64_t secondsByEvenMonths(const DateTime& moment)
+EnergyCatchUp catchUpEnergy(int energy, const DateTime& runStart, const DateTime& now)
 {
-    const std::int64_t days = (std::int64_t{moment.year} * 12 + moment.month) * 30 + moment.day;
-    return ((days * 24 + moment.hour) * 60 + moment.min) * 60 + moment.sec;
+    const std::int64_t nowSeconds = toSeconds(now);
+    const std::int64_t elapsed = nowSeconds - toSeconds(runStart);
+    if (elapsed < 0)
+        return {.runStart = now};
+
+    const std::int64_t intoRun = elapsed % secondsPerEnergy;
+    const std::int64_t room = std::max<std::int64_t>(std::int64_t{maxEnergy} - energy, 0);
+    return {.gain = std::min(elapsed / secondsPerEnergy, room),
+            .runStart = intoRun == elapsed ? runStart : toDateTime(nowSeconds - intoRun),
+            .secondsToNext = static_cast<int>(secondsPerEnergy - intoRun)};
 }
 
-} // namespace
-
-std::int64_t secondsAway(const DateTime& then, const DateTime& now)
+std::optional<int> secondsUntilFull(int energy, int secondsToNext)
 {
-    if (now <= then)
-        return 0;
-    const std::int64_t seconds = secondsByEvenMonths(now) - secondsByEvenMonths(then);
-    return seconds >= 0 ? seconds : std::max<std::int64_t>(toSeconds(now) - toSeconds(then), 0);
+    if (energy >= maxEnergy)
+        return std::nullopt;
+    const std::int64_t seconds =
+        secondsToNext + (std::int64_t{maxEnergy} - 1 - energy) * secondsPerEnergy;
+    return static_cast<int>(std::min<std::int64_t>(seconds, std::numeric_limits<int>::max()));
 }
 
 int catchUpEnergy(DataUser& dataUser, const DateTime& now)
 {
-    const std::int64_t seconds = secondsAway(dataUser.getEnergyUpdate(), now);
-    dataUser.increaseEnergy(
-        static_cast<double>(std::min<std::int64_t>(seconds / secondsPerEnergy, maxEnergy)));
-    dataUser.setEnergyUpdate(now);
-    return static_cast<int>(seconds % secondsPerEnergy);
+    const EnergyCatchUp due = catchUpEnergy(dataUser.getEnergy(), dataUser.getEnergyUpdate(), now);
+    // The run's start is stored first: a game cut off between the two writes loses this gain
+    // rather than paying it again at its next launch.
+    if (due.runStart != dataUser.getEnergyUpdate())
+        dataUser.setEnergyUpdate(due.runStart);
+    if (due.gain > 0)
+        dataUser.increaseEnergy(static_cast<double>(due.gain));
+    return due.secondsToNext;
 }
 
 void resetDailyIfDue(DataUser& dataUser, const DateTime& now)

@@ -3,6 +3,7 @@
 #include "engine/scene/Label.h"
 #include "game/TestGame.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 using namespace engine;
@@ -22,6 +23,41 @@ void rebuildHub(TestGame& player)
     player.wait(1.5s);
 }
 
+/// Starts a run of energy now, and answers its start.
+DateTime startRun(TestGame& player)
+{
+    player.profile().setEnergyUpdate(player.game().clock.localTime());
+    return player.profile().getEnergyUpdate();
+}
+
+/// Lets the time pass until the clock reads `second`.
+void waitTill(TestGame& player, std::int64_t second)
+{
+    player.wait(Seconds(static_cast<double>(second - player.clock.now())));
+    ASSERT_EQ(player.clock.now(), second);
+}
+
+/// What the countdown shows `elapsed` seconds into a run.
+std::string countdownAfter(std::int64_t elapsed)
+{
+    const std::int64_t left = 300 - elapsed % 300;
+    return fmt::format("{}:{:02}", left / 60, left % 60);
+}
+
+/// Launches the game again `later`, from what a kill at this moment would leave behind.
+void killAndRelaunch(TestGame& player, std::chrono::seconds later)
+{
+    namespace fs = std::filesystem;
+    const testing_support::TempFolder left;
+    fs::copy(player.saveDir(), left.path(), fs::copy_options::recursive);
+    player.close();
+    fs::remove_all(player.saveDir());
+    fs::copy(left.path(), player.saveDir(), fs::copy_options::recursive);
+    player.clock.jump(later);
+    player.restart();
+    player.enterHub();
+}
+
 /// Empty while the badge is hidden.
 std::string badgeOf(TestGame& player, const std::string& button)
 {
@@ -31,39 +67,110 @@ std::string badgeOf(TestGame& player, const std::string& button)
 
 } // namespace
 
-TEST(TopBar, PaysForTheTimeAwayAndThenByItsCountdown)
+TEST(TopBar, PaysOnePointForEachWholeRunHoweverOftenItIsRebuilt)
 {
-    HubGame player;
-    setEnergy(player, 50);
-    player.game().scene().removeChildByTag(hub::topBarTag);
-    player.clock.jump(3725s);
-    player.game().scene().add<TopLayer>(player.game());
-    EXPECT_TRUE(player.shows("62/100"));
-    EXPECT_TRUE(player.shows("2:05"));
-    // Or a game that is cut off now would pay for the same time at its next launch.
-    EXPECT_EQ(player.savedProfile().energyUpdate, player.game().clock.localTime());
-
-    player.wait(125.5s);
-    EXPECT_TRUE(player.shows("62/100"));
-    player.wait(1s);
-    EXPECT_TRUE(player.shows("63/100"));
-    EXPECT_TRUE(player.shows("4:59"));
+    const auto openGiftAndGoBack = [](TestGame& player) {
+        player.press("gift");
+        player.back();
+        player.wait(1.5s);
+    };
+    const struct {
+        const char* what;
+        std::function<void(TestGame&)> round;
+        std::chrono::seconds between;
+        int rounds;
+    } cases[]{
+        {"rebuilt often", rebuildHub, 0s, 20},
+        {"the gift pack and the back key", openGiftAndGoBack, 0s, 20},
+        {"rebuilt just before each point", rebuildHub, 297s, 3},
+        {"rebuilt just after each point", rebuildHub, 300s, 3},
+        {"left standing", [](TestGame& player) { player.wait(1.5s); }, 1000s, 2},
+    };
+    for (const auto& [what, round, between, rounds] : cases) {
+        HubGame player(onAndroid);
+        setEnergy(player, 50);
+        const DateTime runStart = startRun(player);
+        for (int done = 0; done < rounds; ++done) {
+            player.wait(between);
+            round(player);
+        }
+        const auto elapsed = player.clock.now() - toSeconds(runStart);
+        EXPECT_EQ(player.profile().getEnergy(), 50 + elapsed / 300) << what << " for " << elapsed;
+        EXPECT_TRUE(player.shows(countdownAfter(elapsed))) << what << " for " << elapsed;
+        EXPECT_EQ(toSeconds(player.savedProfile().energyUpdate),
+                  toSeconds(runStart) + elapsed / 300 * 300)
+            << what;
+    }
 }
 
-TEST(TopBar, TimeSpentOnTheHubIsNotPaidAgain)
+TEST(TopBar, AKillOrAClockSetBackPaysNothingTwice)
 {
     HubGame player;
     setEnergy(player, 50);
-    player.clock.jump(20min);
-    rebuildHub(player);
-    EXPECT_EQ(player.profile().getEnergy(), 50);
+    DateTime runStart = startRun(player);
+    player.wait(650s);
+    EXPECT_EQ(player.profile().getEnergy(), 52);
 
-    player.close();
-    player.clock.jump(20min);
-    player.restart();
-    player.enterHub();
+    // A kill 650 s into the run loses nothing: the run that was under way goes on.
+    killAndRelaunch(player, 50s);
+    EXPECT_EQ(player.profile().getEnergy(), 52);
+    EXPECT_TRUE(player.shows(countdownAfter(player.clock.now() - toSeconds(runStart))));
+    waitTill(player, toSeconds(runStart) + 899);
+    EXPECT_EQ(player.profile().getEnergy(), 52);
+    player.wait(1.5s);
+    EXPECT_EQ(player.profile().getEnergy(), 53);
+
+    // Set back, the clock pays nothing for the time it lost, and a new run starts.
+    player.clock.jump(-1h);
+    rebuildHub(player);
+    runStart = player.profile().getEnergyUpdate();
+    EXPECT_EQ(player.profile().getEnergy(), 53);
+    EXPECT_LE(player.clock.now() - toSeconds(runStart), 2);
+    waitTill(player, toSeconds(runStart) + 299);
+    EXPECT_EQ(player.profile().getEnergy(), 53);
+    player.wait(1.5s);
     EXPECT_EQ(player.profile().getEnergy(), 54);
-    EXPECT_EQ(player.profile().getEnergyUpdate().min, 40);
+}
+
+TEST(TopBar, CatchesUpOnAnyGapAndEnergy)
+{
+    const struct {
+        const char* what;
+        int energy;
+        DateTime runStart, now;
+        int energyAfter;
+    } cases[]{
+        {"3725 s away", 50, {2026, 3, 14, 8, 57, 55}, {2026, 3, 14, 10, 0, 0}, 62},
+        {"over the end of a short month", 0, {2026, 2, 28, 23, 50, 0}, {2026, 3, 1, 0, 10, 0}, 4},
+        {"over the end of a long month", 0, {2026, 1, 31, 23, 50, 0}, {2026, 2, 1, 0, 10, 0}, 4},
+        {"a first run", 0, {}, {2026, 3, 14, 10, 0, 0}, maxEnergy},
+        {"full", maxEnergy, {2026, 3, 14, 9, 0, 0}, {2026, 3, 14, 10, 0, 0}, maxEnergy},
+        {"ten years, far below 0",
+         -maxCount,
+         {2016, 3, 14, 10, 0, 0},
+         {2026, 3, 14, 10, 0, 0},
+         -maxCount + 3652 * 288},
+        {"for ever, far below 0",
+         -maxCount,
+         {-2'000'000'000, 1, 1, 0, 0, 0},
+         {2026, 3, 14, 10, 0, 0},
+         maxEnergy},
+        {"set back beyond any calendar",
+         50,
+         {2'000'000'000, 12, 31, 23, 59, 59},
+         {2026, 3, 14, 10, 0, 0},
+         50},
+    };
+    for (const auto& [what, energy, runStart, now, energyAfter] : cases) {
+        HubGame player;
+        setEnergy(player, energy);
+        player.game().scene().removeChildByTag(hub::topBarTag);
+        player.clock.set(now);
+        player.profile().setEnergyUpdate(runStart);
+        player.game().scene().addChild(std::make_unique<TopLayer>(player.game()), hub::topBarZ,
+                                       hub::topBarTag);
+        EXPECT_EQ(player.profile().getEnergy(), energyAfter) << what;
+    }
 }
 
 TEST(TopBar, OnlyALaterDayResetsAttemptsAndDailyTasks)
@@ -133,7 +240,31 @@ TEST(TopBar, AsksForANotificationUnlessItIsLeftForABattle)
     rebuildHub(player);
     EXPECT_THAT(player.host.alarms, ElementsAre());
 
-    const int missing = maxEnergy - player.profile().getEnergy();
+    const DateTime runStart = startRun(player);
+    player.wait(100s);
     player.close();
-    EXPECT_THAT(player.host.alarms, ElementsAre(missing * 300));
+    const auto elapsed = player.clock.now() - toSeconds(runStart);
+    EXPECT_THAT(player.host.alarms, ElementsAre(59 * 300 + 300 - elapsed));
+}
+
+TEST(TopBar, TheNotificationComesWhenTheLastPointDoes)
+{
+    constexpr int never = std::numeric_limits<int>::max();
+    const struct {
+        int energy;
+        std::chrono::seconds intoRun;
+        std::vector<int> alarms;
+    } cases[]{
+        {40, 0s, {60 * 300}},     {40, 100s, {59 * 300 + 200}}, {99, 250s, {50}},
+        {99, 300s, {}},           {maxEnergy, 100s, {}},        {0, 3725s, {87 * 300 + 175}},
+        {-maxCount, 0s, {never}},
+    };
+    for (const auto& [energy, intoRun, alarms] : cases) {
+        HubGame player(onAndroid);
+        setEnergy(player, energy);
+        player.profile().setEnergyUpdate(toDateTime(player.clock.now() - intoRun.count()));
+        player.host.alarms.clear();
+        player.game().scene().removeChildByTag(hub::topBarTag);
+        EXPECT_EQ(player.host.alarms, alarms) << energy << " at " << intoRun.count() << " s";
+    }
 }

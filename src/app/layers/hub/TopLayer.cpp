@@ -40,7 +40,10 @@ TopLayer::TopLayer(Game& game)
     const DateTime now = game_.clock.localTime();
     resetDailyIfDue(game_.dataUser(), now);
     countdown_ = catchUpEnergy(game_.dataUser(), now);
-    every(1s, [this] { countSecond(); });
+    shownSecond_ = game_.clock.now();
+    // The clock, not the ticks, says when a point comes, so that the countdown stays true however
+    // the frames run.
+    setUpdate([this] { followClock(); });
 
     wireButtons();
     listen();
@@ -63,10 +66,12 @@ void TopLayer::refreshIllNum()
 
 void TopLayer::onExit()
 {
-    DataUser& profile = game_.dataUser();
-    profile.setEnergyUpdate(game_.clock.localTime());
-    if (notifiesWhenFull_ && profile.getEnergy() < maxEnergy)
-        game_.app.setAlarmNotif((maxEnergy - profile.getEnergy()) * secondsPerEnergy);
+    countdown_ = catchUpEnergy(game_.dataUser(), game_.clock.localTime());
+    if (!notifiesWhenFull_)
+        return;
+    if (const std::optional<int> seconds =
+            secondsUntilFull(game_.dataUser().getEnergy(), countdown_))
+        game_.app.setAlarmNotif(*seconds);
 }
 
 void TopLayer::wireButtons()
@@ -99,14 +104,13 @@ void TopLayer::listen()
     });
 }
 
-void TopLayer::countSecond()
+void TopLayer::followClock()
 {
-    if (--countdown_ < 0) {
-        countdown_ = secondsPerEnergy - 1;
-        game_.dataUser().increaseEnergy(1);
-        // Or the launch after a crash would pay for this time again.
-        game_.dataUser().setEnergyUpdate(game_.clock.localTime());
-    }
+    const std::int64_t second = game_.clock.now();
+    if (second == shownSecond_)
+        return;
+    shownSecond_ = second;
+    countdown_ = catchUpEnergy(game_.dataUser(), game_.clock.localTime());
     showEnergy();
 }
 

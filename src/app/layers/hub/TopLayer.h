@@ -8,7 +8,7 @@ class TaskTip;
 
 /// The strip over every screen of the hub scene: energy, diamonds and four shortcuts. Building it
 /// runs the daily reset and pays the energy for the time away; while it is shown, energy comes by
-/// its countdown.
+/// the clock, and the countdown shows when the next point does.
 class TopLayer : public Layer, public TopBar {
 public:
     explicit TopLayer(Game& game);
@@ -24,7 +24,7 @@ private:
     void onButton(std::string_view name, std::function<void()> action);
     void listen();
 
-    void countSecond();
+    void followClock();
     void showEnergy();
     void showDiamonds();
     void showBadge(std::string_view button, int count);
@@ -36,7 +36,8 @@ private:
 
     engine::Layout& layout_;
     TaskTip& taskTip_;
-    int countdown_ = 0; ///< The next point of energy comes when this falls below 0.
+    int countdown_ = 0;            ///< Seconds until the next point of energy.
+    std::int64_t shownSecond_ = 0; ///< The clock's second that the countdown was taken at.
     bool notifiesWhenFull_ = true;
 };
 
