@@ -16,7 +16,7 @@ constexpr int suppliesPerPurchase = 10;
 void grantFullEnergy(Game& game)
 {
     DataUser& user = game.dataUser();
-    user.increaseEnergy(maxEnergy - user.getEnergy());
+    user.increaseEnergy(double{maxEnergy} - user.getEnergy());
     Toast::show(game, ENGLISH::energyRefilled, 1s);
 }
 

@@ -117,7 +117,7 @@ void TaskLayer::askForReward(Layout& row, TaskKind kind)
 {
     const int energy = game_.dataUser().getEnergy();
     const int gain = currentTask(game_.dataUser(), kind).row.energy;
-    if (gain == 0 || energy + gain <= maxEnergy) {
+    if (gain == 0 || std::int64_t{energy} + gain <= maxEnergy) {
         claim(row, kind);
     } else if (energy >= maxEnergy) {
         Toast::show(game_, ENGLISH::energyAlreadyFull, 1s);
