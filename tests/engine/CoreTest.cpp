@@ -44,6 +44,24 @@ TEST(Clock, DatesCountLeapDays)
     EXPECT_EQ(toDateTime(toSeconds({2028, 2, 28, 23, 59, 59}) + 1), (DateTime{2028, 2, 29}));
 }
 
+TEST(Clock, SecondsCountForAnyFields)
+{
+    const struct {
+        DateTime moment;
+        std::int64_t seconds;
+    } cases[]{
+        {{1970, 1, 1, 0, 0, 0}, 0},
+        {{2026, 3, 14, 10, 0, 0}, 1'773'482'400},
+        {{1969, 12, 31, 23, 59, 59}, -1},
+        {{2026, 13, 1, 0, 0, 0}, 1'798'761'600}, // the first of January 2027
+        {{2026, 0, 0, 0, 0, 0}, 1'764'460'800},  // the last of November 2025
+        {{2026, 3, 14, 10, 0, 60}, 1'773'482'460},
+    };
+    for (const auto& [moment, seconds] : cases)
+        EXPECT_EQ(toSeconds(moment), seconds)
+            << moment.year << "-" << moment.month << "-" << moment.day;
+}
+
 TEST(Utf8, DecodesAndReplacesWhatIsMalformed)
 {
     EXPECT_EQ(decodeUtf8("aé星"), U"aé星");

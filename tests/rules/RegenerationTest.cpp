@@ -92,21 +92,3 @@ TEST(Regeneration, FullEnergyIsTheNextPointAndARunForEachAfterIt)
         EXPECT_EQ(secondsUntilFull(energy, secondsToNext), seconds)
             << energy << ", " << secondsToNext;
 }
-
-TEST(Clock, SecondsCountForAnyFields)
-{
-    const struct {
-        DateTime moment;
-        std::int64_t seconds;
-    } cases[]{
-        {{1970, 1, 1, 0, 0, 0}, 0},
-        {{2026, 3, 14, 10, 0, 0}, 1'773'482'400},
-        {{1969, 12, 31, 23, 59, 59}, -1},
-        {{2026, 13, 1, 0, 0, 0}, 1'798'761'600}, // the first of January 2027
-        {{2026, 0, 0, 0, 0, 0}, 1'764'460'800},  // the last of November 2025
-        {{2026, 3, 14, 10, 0, 60}, 1'773'482'460},
-    };
-    for (const auto& [moment, seconds] : cases)
-        EXPECT_EQ(toSeconds(moment), seconds)
-            << moment.year << "-" << moment.month << "-" << moment.day;
-}
