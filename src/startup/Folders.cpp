@@ -1,6 +1,5 @@
 #include "config/Settings.h"
 #include "engine/core/Log.h"
-#include "engine/core/SetupError.h"
 #include "engine/platform/UpdateManager.h"
 #include "startup/Startup.h"
 
@@ -10,6 +9,9 @@ using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
+
+// A folder that cannot be had stops the start with the error hook's block, as any other failure
+// from here to the first scene does, so that the report says where it happened.
 
 void preferInstalledUpdate(Files& files, int versionCode)
 {
@@ -32,11 +34,11 @@ Files openFiles(const fs::path& entryFolder, const fs::path& writableFolder, int
     std::error_code error;
     const fs::path resources = entryFolder / "res";
     if (!fs::is_directory(resources, error))
-        throw SetupError("The resource folder " + resources.string() + " is missing.");
+        throw std::runtime_error("The resource folder " + resources.string() + " is missing.");
     fs::create_directories(writableFolder, error);
     if (error) {
-        throw SetupError(fmt::format("The writable folder {} cannot be created: {}.",
-                                     writableFolder.string(), error.message()));
+        throw std::runtime_error(fmt::format("The writable folder {} cannot be created: {}.",
+                                             writableFolder.string(), error.message()));
     }
 
     Files files(fs::absolute(writableFolder));

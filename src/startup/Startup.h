@@ -13,8 +13,8 @@ namespace orbilune {
 inline constexpr engine::ShaderFiles greyShader{"res/cui/newui/gray.vsh", "res/cui/newui/gray.fsh"};
 
 /// The game's files: those shipped in `entryFolder`, behind those of an installed update that is
-/// newer than `versionCode`. Prints the search paths. Throws SetupError when the shipped resources
-/// are missing or the writable folder cannot be created.
+/// newer than `versionCode`. Prints the search paths. Throws std::runtime_error when the shipped
+/// resources are missing or the writable folder cannot be created.
 engine::Files openFiles(const std::filesystem::path& entryFolder,
                         const std::filesystem::path& writableFolder, int versionCode,
                         engine::Log& log);

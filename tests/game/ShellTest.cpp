@@ -1,6 +1,5 @@
 #include "app/layers/common/Toast.h"
 #include "config/Keys.h"
-#include "engine/core/SetupError.h"
 #include "game/TestGame.h"
 #include "startup/Startup.h"
 #include "support/RecordingLog.h"
@@ -37,9 +36,9 @@ TEST(Startup, NamesTheFolderThatItLacks)
     testing_support::RecordingLog log;
     const auto open = [&] { openFiles(folder.path(), folder.path() / "res/file/save", 8, log); };
 
-    EXPECT_THAT(open, ThrowsMessage<SetupError>(HasSubstr("/res is missing")));
+    EXPECT_THAT(open, ThrowsMessage<std::runtime_error>(HasSubstr("/res is missing")));
     folder.write("res/file", "");
-    EXPECT_THAT(open, ThrowsMessage<SetupError>(HasSubstr("file/save cannot be created")));
+    EXPECT_THAT(open, ThrowsMessage<std::runtime_error>(HasSubstr("file/save cannot be created")));
 }
 
 TEST(Host, IsReachedOnlyOnAndroid)

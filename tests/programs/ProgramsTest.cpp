@@ -89,11 +89,31 @@ TEST_F(MovedGame, NamesWhatKeepsItFromStarting)
     folder.write("file", "");
     expectRefusal(launch("", "--frobnicate"), "--frobnicate");
     expectRefusal(launch("", "--size 5x"), "--size 5x");
-    expectRefusal(launch("", "--save-dir file/save"), "file/save cannot be created");
     expectRefusal(launch("SDL_VIDEODRIVER=x11 DISPLAY="), "Cannot open a display");
     expectRefusal(launch("SDL_VIDEODRIVER=dummy"), "OpenGL ES 2");
+}
+
+TEST_F(MovedGame, AFolderThatCannotBeHadStopsItWithTheErrorBlock)
+{
+    const std::string rule(40, '-');
+    const auto expectBlock = [&](Program game, const std::string& message) {
+        EXPECT_EQ(game.finish(), EXIT_FAILURE) << message;
+        const std::vector<std::string> lines = linesOf(game.err());
+        const auto first = std::ranges::find(lines, rule);
+        ASSERT_NE(first, lines.end()) << game.err();
+        ASSERT_GE(lines.end() - first, 4) << game.err();
+        EXPECT_THAT(first[1], AllOf(HasSubstr("ERROR: "), HasSubstr(message)));
+        EXPECT_THAT(first[2], IsEmpty());
+        EXPECT_THAT(std::vector(first + 3, lines.end()),
+                    AllOf(Contains(HasSubstr("stack traceback:")), Contains(HasSubstr("openFiles")),
+                          Contains(rule)));
+        EXPECT_EQ(lines.back(), rule);
+    };
+    folder.write("file", "");
+    expectBlock(launch("", "--save-dir file/save"), "file/save cannot be created");
     fs::remove_all(home / "res");
-    expectRefusal(launch(), "folder/res is missing");
+    expectBlock(launch(), "folder/res is missing");
+    EXPECT_FALSE(fs::exists(save));
 }
 
 TEST_F(MovedGame, ABrokenTableStopsItWithATracebackBeforeAProfileIsTouched)

@@ -4,8 +4,9 @@
 
 namespace engine {
 
-/// The machine lacks something that the program cannot run without, such as a display. It is no
-/// fault in the code, so the user gets its message alone, with no traceback.
+/// The program cannot be started as it was asked: its command line is wrong, or the machine has no
+/// display for it. It is no fault in the code, so the user gets its message alone, with no
+/// traceback. What fails once the game has begun to set itself up goes to the error hook instead.
 class SetupError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

@@ -1,11 +1,10 @@
 #include "engine/platform/Folders.h"
 
-#include "engine/core/SetupError.h"
-
 #include <SDL.h>
 #include <fmt/core.h>
 
 #include <memory>
+#include <stdexcept>
 
 namespace engine {
 
@@ -16,7 +15,7 @@ std::filesystem::path adoptFolder(char* answer, std::string_view failure)
 {
     const std::unique_ptr<char, void (*)(void*)> path(answer, SDL_free);
     if (!path)
-        throw SetupError(fmt::format("{}: {}", failure, SDL_GetError()));
+        throw std::runtime_error(fmt::format("{}: {}", failure, SDL_GetError()));
     return std::filesystem::path(path.get()).parent_path();
 }
 

@@ -5,12 +5,12 @@
 
 namespace engine {
 
-/// The folder of the running program, whatever the working directory. Throws SetupError when the
-/// system cannot tell.
+/// The folder of the running program, whatever the working directory. Throws std::runtime_error
+/// when the system cannot tell.
 std::filesystem::path programFolder();
 
-/// The app's folder in the user's data directory, created if need be. Throws SetupError when it
-/// cannot be.
+/// The app's folder in the user's data directory, created if need be. Throws std::runtime_error
+/// when it cannot be.
 std::filesystem::path userDataFolder(const std::string& appName);
 
 } // namespace engine
