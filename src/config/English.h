@@ -11,7 +11,8 @@ namespace orbilune {
 namespace ENGLISH {
 
 // Words.
-inline constexpr Phrase diamonds{"星钻", " diamonds"};
+// Its blanks let it stand between a figure and words on either side.
+inline constexpr Phrase diamonds{"星钻", " diamonds "};
 inline constexpr Phrase energy{"体力", " energy"};
 inline constexpr Phrase attack{"攻击", "Attack"};
 inline constexpr Phrase life{"生命", "Life"};

@@ -97,6 +97,10 @@ TEST(Dialogs, AReviveDecidesTheBattleOnce)
         SCOPED_TRACE(button);
         DialogGame player(balance);
         player.open(newReviveOffer(player.game(), player.count));
+        if (balance == 20000) {
+            EXPECT_THAT(player.look().texts,
+                        Contains(ENGLISH::reviveCosts.str() + ENGLISH::diamonds.str() + "20000"));
+        }
         player.press(button);
         EXPECT_THAT(player.told, ElementsAre(verdict));
         EXPECT_EQ(player.profile().getDiamond(), left);

@@ -54,7 +54,7 @@ private:
             return lead + std::to_string(*options_.money) + ENGLISH::diamonds.str();
         if (options_.flagLife == 0)
             return lead;
-        return lead + ENGLISH::diamonds.str() + fill(": %d", options_.flagLife * priceUnit);
+        return lead + ENGLISH::diamonds.str() + fill("%d", options_.flagLife * priceUnit);
     }
 
     void decline()
