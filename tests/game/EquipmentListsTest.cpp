@@ -94,6 +94,9 @@ TEST(ChangeEquipment, WithoutASpareTheStepWaitsAndTheBackKeyClosesOnlyTheList)
     player.game().scene().add().onBackKey([&] { ++heardBeneath; });
     const Handle<Node> list = player.open<EquipmentLayer>(Slot::body);
     EXPECT_FALSE(player.canPress("equip"));
+    EXPECT_FALSE(player.showsPointer()) << "over a row that is not there";
+    EXPECT_FALSE(player.game().app.gIsGuiding);
+    EXPECT_FALSE(player.shows("No spares")) << "the list says nothing of its own";
 
     player.back();
     EXPECT_FALSE(list);
@@ -123,6 +126,10 @@ TEST(EquipmentPicker, NeitherAPictureNorTheCloseButtonPicks)
     const Handle<Node> picker = player.open<SelectEquimentLayer>(Slot::body, never);
     player.press("close");
     EXPECT_FALSE(picker);
+
+    player.open<SelectEquimentLayer>(Slot::armor, never);
+    EXPECT_FALSE(player.shows("No spares"));
+    player.press("close");
 
     player.open<SelectEquimentLayer>(Slot::body, never);
     player.press("item39");

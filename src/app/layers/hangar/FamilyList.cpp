@@ -25,7 +25,6 @@ void FamilyList::onEnter()
         list_.addRow(ItemRow::height,
                      [this, piece, number = ++count] { return buildRow(piece, number); });
     }
-    layout_.get("noSpares").setVisible(count == 1);
 }
 
 std::unique_ptr<ItemRow> FamilyList::buildRow(const LiveEquipment& piece, int number)
