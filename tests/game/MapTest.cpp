@@ -2,6 +2,7 @@
 #include "config/English.h"
 #include "game/MapGame.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 using namespace engine;
@@ -106,6 +107,38 @@ TEST(Map, OnlyATapOnAnOpenLevelInTheClearOpensABriefingAndNeverTwo)
     player.drag(emptySky, emptySky + Vec2{0, 350}, 40);
     ASSERT_GT(player.placeOf("level7").y, 960 - hub::topBarHeight);
     EXPECT_FALSE(player.canPress("level7"));
+}
+
+TEST(Map, TheNextLevelAnswersInTheSameSquareWhateverItsKind)
+{
+    // In the node's own units, from its lower left corner.
+    struct Point {
+        Vec2 local;
+        bool opens;
+    };
+    constexpr std::array points{Point{{-24, -24}, true}, Point{{124, 124}, true},
+                                Point{{-24, 124}, true}, Point{{124, -24}, true},
+                                Point{{-27, 50}, false}, Point{{50, 127}, false}};
+    for (const int level : {2, 8, 11}) {
+        for (const bool justUnlocked : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << "level " << level << (justUnlocked ? ", unlocked" : ""));
+            MapGame player;
+            player.passLevels(level - 1);
+            player.profile().setIsFirstPass(justUnlocked);
+            player.openMap();
+            player.wait(4s);
+            const Node& node = *player.game().scene().findByName(fmt::format("level{}", level));
+            for (const auto& [local, opens] : points) {
+                player.tap(node.toWorld(local));
+                player.wait(0.5s);
+                EXPECT_EQ(briefingsOf(player).size(), opens ? 1u : 0u)
+                    << "at " << local.x << ", " << local.y;
+                if (!briefingsOf(player).empty())
+                    player.press("close");
+            }
+        }
+    }
 }
 
 TEST(Map, PlaysAnUnlockOnceAndAgainOnlyIfItWasLeftTooEarly)

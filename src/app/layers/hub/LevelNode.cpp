@@ -43,6 +43,7 @@ constexpr Vec2 padlockPlace{0, 50};
 constexpr Vec2 markerPlace{0, 70};
 constexpr Vec2 shaftPlace{0, 85};
 
+/// Level 1's node, whose box a level that is still to be played takes for its own.
 constexpr Size plainNode{100, 100};
 constexpr double touchMargin = 25;
 constexpr double tapSlack = 10; ///< How far a finger may stray and still tap.
@@ -169,7 +170,9 @@ Sprite& LevelNode::addLight(Vec2 offset)
 
 bool LevelNode::isHit(Vec2 point) const
 {
-    return Rect::around(size().center(), target_).grown(touchMargin).contains(toLocal(point));
+    // From the corner, not the centre: a larger frame of an elite or boss level that is still to
+    // be played keeps the square of a plain node, as level 1 has it.
+    return Rect{0, 0, target_.width, target_.height}.grown(touchMargin).contains(toLocal(point));
 }
 
 } // namespace orbilune
