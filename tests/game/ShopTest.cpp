@@ -1,5 +1,8 @@
 #include "config/English.h"
 #include "game/TestGame.h"
+#include "robustness/Installation.h"
+
+#include <gmock/gmock.h>
 
 namespace orbilune {
 namespace {
@@ -48,6 +51,32 @@ TEST(Shop, ScrollsToItsLastGoodAndDescribesIt)
     EXPECT_TRUE(
         player.shows(player.game().tables().dataProp.getPlayerEquip(13)->describe.substr(0, 10)));
     EXPECT_FALSE(player.canPress("buy43"));
+}
+
+TEST(Shop, AGoodWithoutASkillSaysNoneForItsSkillAndItsEffect)
+{
+    // Every good of the shipped shop has a skill, so one loses it here.
+    const Installation installation;
+    const std::string table = "res/tables/dataProp.lua";
+    std::string rows = shippedContents(table);
+    const std::string::size_type glory = rows.find("[4] = {");
+    const std::string::size_type skill = rows.find("skillId = 1,", glory);
+    ASSERT_LT(skill, rows.find('\n', glory));
+    rows.replace(skill, std::string_view("skillId = 1").size(), "skillId = 0");
+    installation.replace(table, rows);
+    HubGame player({.entryFolder = installation.path()});
+    ASSERT_EQ(player.game().tables().dataProp.getPlayerEquip(4)->skillId, 0);
+    player.press("Shop");
+
+    const engine::Node& row = *player.game().scene().findByName("buy34")->parent()->parent();
+    const auto shown = [&](std::string_view name) {
+        const auto* label = dynamic_cast<const engine::Label*>(row.findByName(name));
+        return label && label->isShown() ? label->text() : "(not shown)";
+    };
+    EXPECT_EQ(shown("equipment/skill"), ENGLISH::none.str());
+    EXPECT_EQ(shown("equipment/effect"), ENGLISH::none.str());
+    for (const char* empty : {"equipment/skillLevel", "equipment/effectCaption"})
+        EXPECT_THAT(shown(empty), testing::AnyOf("", "(not shown)")) << empty;
 }
 
 } // namespace

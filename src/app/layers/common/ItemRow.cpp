@@ -100,6 +100,8 @@ void ItemRow::describeSkill(const EquipmentInfo& info, const Wording& wording)
     write("skillCaption", ENGLISH::skill);
     if (!info.hasSkill()) {
         write("skill", ENGLISH::none).setColor(FONT_COLOR::NORMAL_RED);
+        if (wording.namesMissingEffect)
+            write("effect", ENGLISH::none);
         return;
     }
     const Label& name = write("skill", info.skillName);

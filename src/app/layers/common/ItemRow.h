@@ -21,6 +21,8 @@ public:
         std::size_t firstLineEnd = 0;
         std::size_t secondLineEnd = 0;
         Phrase propCaption = ENGLISH::effect; ///< Leads the description of a prop.
+        /// Whether a piece without a skill says "None" for its effect too, or leaves it out.
+        bool namesMissingEffect = false;
     };
 
     /// A piece that the player owns, at its own level.

@@ -16,8 +16,10 @@ namespace {
 
 constexpr int hotGood = 37;
 
-constexpr ItemRow::Wording shopWording{
-    .firstLineEnd = 18, .secondLineEnd = 50, .propCaption = ENGLISH::description};
+constexpr ItemRow::Wording shopWording{.firstLineEnd = 18,
+                                       .secondLineEnd = 50,
+                                       .propCaption = ENGLISH::description,
+                                       .namesMissingEffect = true};
 
 /// Nothing for equipment, whose row names its family.
 std::optional<Phrase> propType(int itemCode)
