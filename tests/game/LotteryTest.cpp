@@ -48,6 +48,30 @@ TEST_F(Lottery, TheFirstDrawIsFreeAndFixedAndTheNextIsPaidFor)
     EXPECT_EQ(profile.getTask().task45, 2);
 }
 
+TEST_F(Lottery, TheDoorsStayOpenUntilTheNextDrawAndTheStarsComeWithThePrize)
+{
+    openWith(0);
+    const engine::Node& scene = player.game().scene();
+    const engine::Node& door = *scene.findByName("leftDoor");
+    const double shutX = door.position().x;
+    player.tap(player.findControl("explore").value().position);
+
+    // The prize, stars and all, grows from nothing at 2.5 s.
+    player.wait(2.6s);
+    const engine::Node& prize = *scene.findByName("prize");
+    const std::vector<engine::Node*> stars = scene.findByName("prize/quality")->children();
+    ASSERT_EQ(stars.size(), 2u);
+    EXPECT_GT(prize.scale().x, 0);
+    for (const engine::Node* star : stars) {
+        EXPECT_EQ(star->opacity(), 255);
+        EXPECT_EQ(star->scale(), (engine::Vec2{1, 1}));
+    }
+
+    player.wait(4.8s);
+    EXPECT_TRUE(player.game().scene().findByName("leftDoor") == &door) << "not yet rebuilt";
+    EXPECT_DOUBLE_EQ(door.position().x, shutX - 500);
+}
+
 TEST_F(Lottery, TheOfferDrawsForFreeAndLeavingKeepsThePrize)
 {
     player.game().store.setBool(GAME_KEY::FIRST_LOTTERY, false);

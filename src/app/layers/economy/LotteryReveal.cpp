@@ -17,7 +17,6 @@ namespace {
 constexpr Seconds doorsOpen = 1s;
 constexpr Seconds paneShatters = 1.2s;
 constexpr Seconds prizeAppears = 2.5s;
-constexpr Seconds doorsClose = 6.85s;
 
 constexpr NumberedTable<Color, highestQuality> nameColors{
     {{{2, 188, 33}, {0, 88, 172}, {162, 0, 172}, {246, 129, 0}, {252, 203, 0}}}};
@@ -42,9 +41,8 @@ void moveDoor(const Display& display, Node& door, Side side)
         together(tintTo(0.5s, Display::COLOR_BLACK), moveBy(0.5s, Vec2{20, 20} * outwards)),
         fadeOut(0.5s)));
 
-    const Vec2 travel{500 * outwards, 0};
-    door.runAction(sequence(delay(doorsOpen), moveBy(1s, travel, Ease::inOut)));
-    door.runAction(sequence(delay(doorsClose), moveBy(0.6s, -travel, Ease::inOut)));
+    // They stay open: the next lottery is built with its own doors shut.
+    door.runAction(sequence(delay(doorsOpen), moveBy(1s, Vec2{500 * outwards, 0}, Ease::inOut)));
 }
 
 /// The doors tremble harder and harder until they give way.
@@ -93,17 +91,13 @@ Action flashAt(Seconds time, double opacity)
     return sequence(delay(time), fadeTo(0.05s, opacity), fadeTo(0.3s, 0, Ease::out));
 }
 
-/// They land one by one, which keeps the player counting.
+/// They grow with the prize that they belong to.
 void addStars(const Display& display, Node& holder, int count)
 {
     constexpr double spacing = 30;
     for (int i = 0; i < count; ++i) {
         const Vec2 place{spacing * (i - (count - 1) / 2.0), 0};
-        Sprite& star = holder.addChild(display.newSprite("#xiaoxingxing.png", place));
-        star.setScale(3);
-        star.setOpacity(0);
-        star.runAction(sequence(delay(prizeAppears + 0.7s + 0.2s * i),
-                                together(fadeIn(0.15s), scaleTo(0.25s, 1, Ease::back))));
+        holder.addChild(display.newSprite("#xiaoxingxing.png", place));
     }
 }
 
