@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <set>
+
 using namespace engine;
 using namespace orbilune;
 using testing::ElementsAre;
@@ -229,6 +231,64 @@ TEST(TopBar, BadgesCountWhatCanBeClaimed)
     player.press("closeTasks");
     EXPECT_EQ(badgeOf(player, "Button_3"), "");
     EXPECT_FALSE(tip.isShown());
+}
+
+TEST(TopBar, TheTaskTipRunsRoundASquareAsWideAsItsButtonAndTwinklesWithinThatWidth)
+{
+    HubGame player;
+    Node& button = *player.game().scene().findByName("topBar/Button_3");
+    Node& diamonds = *player.game().scene().findByName("topBar/Image_16");
+    const Node& spark = *button.findByName("tip");
+    const double side = button.size().width;
+    ASSERT_NE(side, button.size().height) << "a square button would hide the fault";
+
+    const auto newSprites = [](Node& area) {
+        std::set<const Node*> seen;
+        for (const Node* child : area.children())
+            seen.insert(child);
+        return [&area, seen] {
+            std::vector<Vec2> found;
+            for (const Node* child : area.children()) {
+                if (!seen.contains(child) && dynamic_cast<const Sprite*>(child))
+                    found.push_back(child->position());
+            }
+            return found;
+        };
+    };
+    const auto onButton = newSprites(button);
+    const auto onDiamonds = newSprites(diamonds);
+
+    player.profile().getTask().task41 = 5;
+    player.game().app.freshTopBar();
+    std::vector<Vec2> track;
+    std::set<std::pair<double, double>> lights;
+    std::set<std::pair<double, double>> stars;
+    for (int tick = 0; tick < 20 * 120; ++tick) {
+        player.wait(1);
+        if (tick < 120)
+            track.push_back(spark.position());
+        for (const Vec2 place : onButton())
+            lights.emplace(place.x, place.y);
+        for (const Vec2 place : onDiamonds())
+            stars.emplace(place.x, place.y);
+    }
+
+    for (const Vec2 corner : {Vec2{0, 0}, Vec2{side, 0}, Vec2{side, side}, Vec2{0, side}})
+        EXPECT_THAT(track, testing::Contains(corner)) << corner.x << ", " << corner.y;
+    for (std::size_t i = 1; i < track.size(); ++i)
+        EXPECT_NEAR(length(track[i] - track[i - 1]), side / 30, 1e-9) << "step " << i;
+
+    const auto expectWithin = [](const auto& places, double low, double high, double beyond) {
+        ASSERT_FALSE(places.empty());
+        double highestY = 0;
+        for (const auto& [x, y] : places) {
+            EXPECT_TRUE(x >= low && x <= high && y >= low && y <= high) << x << ", " << y;
+            highestY = std::max(highestY, y);
+        }
+        EXPECT_GT(highestY, beyond) << "the height is drawn from the width as well";
+    };
+    expectWithin(lights, 5, side - 5, button.size().height);
+    expectWithin(stars, 20, diamonds.size().width - 20, diamonds.size().height);
 }
 
 TEST(TopBar, AsksForANotificationUnlessItIsLeftForABattle)

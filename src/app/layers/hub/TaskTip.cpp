@@ -13,16 +13,12 @@ namespace {
 constexpr int ticksPerSide = 30;
 constexpr int ticksPerLap = 4 * ticksPerSide;
 
-/// How far the button's edge lies inside its box.
-constexpr double bezel = 5;
-
-Vec2 pointOfLap(const Rect& track, int tick)
+/// Where the spark is `tick` frames into a lap of a square with sides of `length`, which starts at
+/// the button's corner and runs right, up, left and down.
+Vec2 pointOfLap(double length, int tick)
 {
-    const std::array<Vec2, 4> corners{{{track.left(), track.bottom()},
-                                       {track.right(), track.bottom()},
-                                       {track.right(), track.top()},
-                                       {track.left(), track.top()}}};
-    const auto side = static_cast<std::size_t>(tick / ticksPerSide);
+    const std::array<Vec2, 4> corners{{{0, 0}, {length, 0}, {length, length}, {0, length}}};
+    const auto side = static_cast<std::size_t>(tick / ticksPerSide % 4);
     const Vec2 from = corners.at(side);
     const Vec2 to = corners.at((side + 1) % corners.size());
     return from + (to - from) * (static_cast<double>(tick % ticksPerSide) / ticksPerSide);
@@ -43,6 +39,7 @@ TaskTip::TaskTip(Game& game, Node& taskButton, Node& diamondPanel)
 void TaskTip::start()
 {
     tick_ = 0;
+    spark_.setPosition({0, 0});
     spark_.setVisible(true);
     setUpdate([this] { step(); });
 }
@@ -55,7 +52,8 @@ void TaskTip::stop()
 
 void TaskTip::step()
 {
-    spark_.setPosition(pointOfLap(taskButton_.bounds().grown(-bezel), tick_));
+    // The square is as wide as the button, and reaches above a button that is wider than tall.
+    spark_.setPosition(pointOfLap(taskButton_.size().width, tick_ + 1));
     if (tick_ == 60)
         twinkle(taskButton_, 5, "#gift_light.png", 0.1);
     if (tick_ == 20 || tick_ == 80)
@@ -65,11 +63,10 @@ void TaskTip::step()
 
 void TaskTip::twinkle(Node& area, int margin, std::string_view sprite, double scale)
 {
-    const auto within = [&](double length) {
-        return game_.random.integer(margin, static_cast<int>(length) - margin);
-    };
-    const int x = within(area.size().width);
-    const int y = within(area.size().height);
+    // Both from the width, as the spark's square is.
+    const int most = static_cast<int>(area.size().width) - margin;
+    const int x = game_.random.integer(margin, most);
+    const int y = game_.random.integer(margin, most);
 
     Sprite& light = area.addChild(game_.display.newSprite(sprite, Vec2(x, y)));
     light.setScale(0);
