@@ -99,7 +99,7 @@ void strengthen(DataUser& dataUser, EquipmentItem& piece, const StrengthenPrevie
                 std::span<const Fodder> fodder, Payment payment)
 {
     if (payment == Payment::charged)
-        dataUser.increaseDiamond(-preview.cost);
+        dataUser.increaseDiamond(-diamondsCharged(preview.cost));
 
     piece.level = preview.level;
     piece.experience = preview.experience;

@@ -12,7 +12,8 @@ namespace orbilune {
 
 class DataUser;
 
-/// Where a strengthening would leave a piece, and its cost, which is not rounded.
+/// Where a strengthening would leave a piece, and its cost, which is not rounded: the player is
+/// charged `diamondsCharged` of it.
 struct StrengthenPreview {
     int level = 1;
     double experience = 0;

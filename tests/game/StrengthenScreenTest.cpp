@@ -26,7 +26,7 @@ TEST(StrengthenScreen, FodderIsPreviewedChargedToTheDiamondAndSaved)
     for (const char* tile : {"fodder1", "fodder2", "fodder3", "fodder4"})
         player.press(tile);
     EXPECT_EQ(player.textOf("piece/level"), "Lv. 39/60");
-    EXPECT_EQ(player.textOf("price/amount"), "875");
+    EXPECT_EQ(player.textOf("price/amount"), "876") << "875.2 and a little more, rounded up";
 
     player.press("confirm");
     EXPECT_TRUE(player.shows(ENGLISH::notEnoughDiamonds));

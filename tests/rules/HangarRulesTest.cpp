@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 namespace orbilune {
 namespace {
 
@@ -86,6 +88,17 @@ TEST_F(HangarRules, StrengtheningEatsItsFodderAndRoundsTheChargeUp)
     EXPECT_EQ(*user->getDepotEquiment().at(0), (EquipmentItem{"chosen", 3, 39, 1504}));
     EXPECT_EQ(user->getBodyData().level, 20);
     EXPECT_EQ(user->getTask(), (TaskRecord{.task41 = 2, .task42 = 2}));
+}
+
+TEST(Payment, APriceTakesWholeDiamondsAndARoundingErrorTakesNone)
+{
+    for (const auto& [price, charged] :
+         {std::pair{875.2154, 876}, {218.5, 219}, {250.0, 250}, {0.0, 0}, {1e-7, 1}}) {
+        EXPECT_EQ(diamondsCharged(price), charged) << price;
+    }
+    const double costOfAFilledLevel = 437.0 / 3492 * 1746 * 2;
+    EXPECT_EQ(diamondsCharged(std::nextafter(costOfAFilledLevel, 1e9)), 437);
+    EXPECT_EQ(diamondsCharged(1.2345 * 10000), 12345) << "a price carried in ten thousands";
 }
 
 TEST_F(HangarRules, AnAdvanceNamesTheFirstThingInItsWay)

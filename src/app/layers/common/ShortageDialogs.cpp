@@ -1,6 +1,7 @@
 #include "app/layers/common/Grants.h"
 #include "config/English.h"
 #include "config/Layouts.h"
+#include "rules/Payment.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,9 +35,12 @@ public:
     MassageDialog(Game& game, MassageDialogOptions options)
         : Dialog(game, usualLayout.file, panel, Motion::bounce), options_(std::move(options))
     {
-        setText(messageLabel, is(ENGLISH::refillNow) ? ENGLISH::diamondsNeededForRefill.str()
-                                                     : ENGLISH::diamondsNeeded.str() +
-                                                           fill("%d", options_.money * priceUnit));
+        // The price comes in units, and is whole diamonds again once it is multiplied back.
+        setText(messageLabel,
+                is(ENGLISH::refillNow)
+                    ? ENGLISH::diamondsNeededForRefill.str()
+                    : ENGLISH::diamondsNeeded.str() +
+                          std::to_string(diamondsCharged(options_.money * priceUnit)));
         setText(offerLabel, options_.str);
         if (options_.tag && options_.str == ENGLISH::buyNow) {
             layout.get("shortage").setVisible(false);

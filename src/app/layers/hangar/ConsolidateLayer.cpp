@@ -129,7 +129,7 @@ void ConsolidateLayer::strengthenWithFodder()
         Toast::show(game_, ENGLISH::chooseResources);
         return;
     }
-    if (preview.cost > game_.dataUser().getDiamond()) {
+    if (diamondsCharged(preview.cost) > game_.dataUser().getDiamond()) {
         Toast::show(game_, ENGLISH::notEnoughDiamonds);
         return;
     }
@@ -144,9 +144,10 @@ void ConsolidateLayer::strengthenWithFodder()
 void ConsolidateLayer::strengthenByOneKey()
 {
     const StrengthenPreview preview = curve().oneKeyPreview();
-    if (preview.cost > game_.dataUser().getDiamond()) {
+    if (diamondsCharged(preview.cost) > game_.dataUser().getDiamond()) {
         open(PubDialog::newQHXZBZDialog(game_, ENGLISH::strengthenNow,
-                                        PubDialog::inPriceUnits(preview.cost), preview.cost,
+                                        PubDialog::inPriceUnits(preview.cost),
+                                        diamondsCharged(preview.cost),
                                         [this, preview] { commit(preview, {}, Payment::waived); }));
         return;
     }

@@ -2,8 +2,8 @@
 
 #include "app/layers/hangar/SelectEquimentLayer.h"
 #include "config/Images.h"
-#include "config/Phrase.h"
 #include "engine/scene/Actions.h"
+#include "rules/Payment.h"
 
 namespace orbilune {
 
@@ -79,8 +79,8 @@ void WorkshopScreen::offerPickerOn(Widget& picture)
 
 void WorkshopScreen::showPrices(double usual, double oneKey)
 {
-    layout_.get<Label>("price/amount").setText(fill("%d", usual));
-    layout_.get<Label>("oneKeyPrice/amount").setText(fill("%d", oneKey));
+    layout_.get<Label>("price/amount").setNumber(diamondsCharged(usual));
+    layout_.get<Label>("oneKeyPrice/amount").setNumber(diamondsCharged(oneKey));
 }
 
 void WorkshopScreen::offerWork(bool isOffered)
