@@ -108,6 +108,23 @@ TEST(Battle, ABossComesFourSecondsAfterItsWarningPausedOrNotAndLingersForFive)
     EXPECT_EQ(player.ticksUntil([&] { return !player.field().enemies.hasChildren(); }), 300);
 }
 
+TEST(Battle, TheBossPanelStaysForAsLongAsAnyOfTheBossIsLeft)
+{
+    StagedBattle player;
+    player.begin({{player.boss({320, 800}, 1e6)}});
+    player.ticksUntil([&] { return player.field().enemies.hasChildren(); });
+    Enemy& boss = player.field().enemies.members().front();
+    const Node& panel = *player.game().scene().findByName("Panel_7");
+
+    for (auto [left, shown] : {std::pair{15000.0, "1%"}, {9999.0, "1%"}, {0.5, "1%"}}) {
+        boss.byHit(boss.hp() - left);
+        EXPECT_TRUE(panel.isShown()) << "with " << left << " hp left";
+        EXPECT_TRUE(player.shows(shown)) << "with " << left << " hp left";
+    }
+    boss.byHit(1);
+    EXPECT_FALSE(panel.isShown());
+}
+
 TEST(Battle, VictoryComesThreeSecondsAfterTheLastWaveAndNothingUndoesIt)
 {
     StagedBattle player;

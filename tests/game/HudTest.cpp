@@ -68,6 +68,14 @@ TEST(Hud, TheHpBarCreepsDownThroughItsBandsAndJumpsBackToFull)
     player.report(Report::playerHP, 100);
     player.wait(1);
     EXPECT_THAT(player.hpBands(), ElementsAre(100, 0, 0));
+
+    // A fighter that is still flying never shows an empty bar.
+    player.report(Report::playerHP, 0.4);
+    player.wait(100);
+    EXPECT_THAT(player.hpBands(), ElementsAre(0, 0, 1));
+    player.report(Report::playerHP, 0);
+    player.wait(1);
+    EXPECT_THAT(player.hpBands(), ElementsAre(0, 0, 0));
     EXPECT_THAT(player.told, ElementsAre()) << "this battle drew no gift";
 }
 

@@ -131,7 +131,11 @@ void Boss::explode() const
 void Boss::freshHPBar() const
 {
     using Type = MainLayerUIEvent::Type;
-    const double percent = phaseHp_ > 0 ? std::floor(hp_ / phaseHp_ * 100) : 0;
+    // The panel closes at a report of none: a boss that lives on with under a hundredth of its hp
+    // must not take it away.
+    double percent = phaseHp_ > 0 ? std::floor(hp_ / phaseHp_ * 100) : 0;
+    if (hp_ > 0)
+        percent = std::max(percent, 1.0);
     game_.events.send(
         MainLayerUIEvent{phase_ == Phase::second ? Type::bossHP_2 : Type::bossHP_1, percent});
 }

@@ -28,7 +28,10 @@ HpBar::HpBar(Layout& hud)
 
 void HpBar::report(double percent)
 {
+    // A fighter that has hp left keeps a sliver of its bar.
     target_ = static_cast<int>(std::floor(percent));
+    if (percent > 0)
+        target_ = std::max(target_, 1);
 }
 
 void HpBar::step()
