@@ -57,6 +57,24 @@ TEST_F(BattleTips, ANewPlayerIsLedToTheShieldAndThenToTheBomb)
     EXPECT_FALSE(isPending(FIGHTING_GUIDE) || isPending(PROTECT_TIP) || isPending(BOMB_TIP));
 }
 
+TEST_F(BattleTips, ATipKeepsTheTimeOfTheNextButNeverCoversIt)
+{
+    // The shield tip is due ten seconds in, whoever holds the first one how long.
+    for (auto [reading, gap] : {std::pair{3.0, 2.0}, {7.0, 0.0}}) {
+        StagedBattle game;
+        game.game().store.setInt(FIGHTING_GUIDE, 1);
+        game.game().store.setInt(PROTECT_TIP, 1);
+        game.begin({{game.boss({320, 800}, 1e9)}});
+        game.ticksUntil([&] { return game.field().isPaused; });
+        game.wait(Seconds(reading));
+        EXPECT_FALSE(game.shows(TEXT_12)) << "read for " << reading << " s";
+        game.tap({320, 400});
+        const int ticks = game.ticksUntil([&] { return game.shows(TEXT_12); });
+        EXPECT_NEAR(ticks / 60.0, gap, 0.05) << "read for " << reading << " s";
+        EXPECT_FALSE(game.game().isStepPending(FIGHTING_GUIDE));
+    }
+}
+
 TEST_F(BattleTips, AButtonThatWasFoundUnaidedGetsNoTipAndAPauseDelaysTheRest)
 {
     beginWith({PROTECT_TIP, BOMB_TIP});

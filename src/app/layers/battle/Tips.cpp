@@ -72,24 +72,32 @@ void Tips::cancel()
 
 void Tips::schedule(Seconds wait, void (Tips::*tip)())
 {
-    after(wait, [this, tip] {
-        // Over the revive offer, a tip would point at a button that cannot be reached.
-        if (field_.fighter.isInPlay())
-            (this->*tip)();
-    });
+    after(wait, [this, tip] { showWhenFree(tip); });
+}
+
+void Tips::showWhenFree(void (Tips::*tip)())
+{
+    // Over the revive offer, a tip would point at a button that cannot be reached.
+    if (!field_.fighter.isInPlay())
+        return;
+    // The time of the tips to come runs on while one is read, but one that comes due then would
+    // take its place, or set the fight going behind its pointer. It waits its turn.
+    if (guide_.isGuiding() || isTipOn_) {
+        after(tickLength, [this, tip] { showWhenFree(tip); });
+        return;
+    }
+    (this->*tip)();
 }
 
 void Tips::holdFight()
 {
+    // Only the loop and the touches stand still: enemies on their paths go on moving.
     field_.isPaused = true;
-    // The next tip would take this one's place, or set the fight going behind its pointer.
-    pause();
 }
 
 void Tips::releaseFight()
 {
     field_.isPaused = false;
-    resume();
 }
 
 void Tips::showFirstBattleTip()

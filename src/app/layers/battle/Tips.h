@@ -8,7 +8,8 @@ class Guide;
 struct Battlefield;
 
 /// The four things that a new player is told in battle, each once. A tip holds the fight while it
-/// shows; those that are yet to come are this node's timers, and wait while it is paused.
+/// shows; those that are yet to come are this node's timers, which wait while the battle is paused
+/// but not while a tip is read.
 class Tips : public engine::Node {
 public:
     /// Each points at a button of the HUD until that is pressed.
@@ -32,6 +33,7 @@ public:
 
 private:
     void schedule(engine::Seconds wait, void (Tips::*tip)());
+    void showWhenFree(void (Tips::*tip)());
     void holdFight();
     void releaseFight();
     void showFirstBattleTip();
