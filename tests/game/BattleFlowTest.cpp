@@ -140,6 +140,22 @@ TEST(Battle, VictoryComesThreeSecondsAfterTheLastWaveAndNothingUndoesIt)
     EXPECT_GT(player.fighter().position().y, 960);
 }
 
+TEST(Battle, TheFighterFliesOffWithItsBeamsOn)
+{
+    StagedBattle player;
+    player.gear.body.at(1)[0].laser = LaserDef{.texture = "l1"};
+    player.begin({{player.dummy(aside, 1)}});
+    player.clearField();
+    player.ticksUntil([&] { return player.battle().verdict() == Verdict::won; });
+
+    const Player& fighter = player.fighter();
+    ASSERT_EQ(fighter.laser().size(), 1U);
+    EXPECT_TRUE(fighter.laser().front()->isShown());
+    player.wait(4.4s);
+    EXPECT_EQ(fighter.laser().size(), 1U);
+    EXPECT_GT(fighter.laser().front()->getBox().bottom(), 960);
+}
+
 TEST(Battle, TheCountStandsTheFighterDownBeforeItsLastFrameIsFought)
 {
     StagedBattle player;

@@ -269,7 +269,6 @@ void Player::standDown()
     state_ = P_STATE_BURN;
     hideGunFlashes();
     endBlink();
-    newLaser();
 }
 
 void Player::freshHPBar() const

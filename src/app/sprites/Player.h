@@ -47,7 +47,8 @@ public:
     /// Comes back from below the screen with full hp.
     void cbtLife();
 
-    /// After a victory: `P_STATE_BURN` without an explosion. Its gun flashes and beams go out.
+    /// After a victory: `P_STATE_BURN` without an explosion. Its gun flashes go out; its beams
+    /// stay and fly off with it.
     void standDown();
 
 private:
