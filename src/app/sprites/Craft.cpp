@@ -13,7 +13,6 @@ namespace {
 
 constexpr std::array<std::string_view, 5> hueNames{"green", "blue", "purple", "orange", "yellow"};
 constexpr std::array gunFlashTags{100, 101};
-constexpr double artScale = 0.5; ///< Hulls and glows are drawn at twice their size.
 
 /// The right-hand one of each pair; a muzzle in the middle stands alone.
 struct Fittings {

@@ -47,6 +47,9 @@ protected:
         Node* mount = nullptr; ///< The figure, or a child of it.
     };
 
+    /// Hulls and glows are drawn at twice their size.
+    static constexpr double artScale = 0.5;
+
     /// Stands a quarter of the way up the screen. `hue` is 1 to 5, as a quality is.
     Craft(Game& game, int model, int hue);
 

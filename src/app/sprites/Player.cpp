@@ -240,21 +240,36 @@ void Player::setHullOpacity(double opacity)
 void Player::burn()
 {
     state_ = P_STATE_BURN;
-    figure_.setVisible(false);
+    // The hull bursts, berserk or not; the jets and the glow burn on around it.
+    showWingmen(false);
+    berserkBody_->setVisible(false);
+    body_->setVisible(true);
+    body_->stopAllActions();
 
     const AnimationPtr animation = burnAnimation(game_);
-    explosion_ = add<Sprite>(animation->frames.front());
-    explosion_->setScale(explosionScale);
-    explosion_->runAction(
-        sequence(animate(animation), call([this] { state_ = P_STATE_INACTIVE; }), removeSelf()));
+    body_->setFrame(animation->frames.front());
+    body_->setScale(explosionScale);
+    body_->runAction(sequence(animate(animation), call([this] {
+                                  body_->setScale(artScale);
+                                  state_ = P_STATE_INACTIVE;
+                              })));
+}
+
+void Player::showWingmen(bool shown)
+{
+    for (Armature* wingman : wingmen_)
+        wingman->setVisible(shown);
 }
 
 void Player::cbtLife()
 {
-    explosion_.remove();
-    figure_.setVisible(true);
+    // Stopping the explosion keeps its end from putting the fighter out again.
     body_->stopAllActions();
+    body_->setScale(artScale);
     body_->setFrame(levelFrame());
+    body_->setVisible(!isBerserk());
+    berserkBody_->setVisible(isBerserk());
+    showWingmen(true);
     hp_ = maxHp_;
     freshHPBar();
     invisible();

@@ -72,6 +72,7 @@ private:
     void endBlink();
     void setHullOpacity(double opacity);
     void burn();
+    void showWingmen(bool shown);
     void freshHPBar() const;
     void freshPowerBar() const;
 
@@ -87,7 +88,6 @@ private:
     int bankHold_ = 0;
     Shield* protect_ = nullptr;
     std::array<engine::Armature*, 2> wingmen_{};
-    engine::Handle<Node> explosion_;
 };
 
 /// Without an enemy power, as in the menus, the fighter has its plain strength.

@@ -234,7 +234,7 @@ TEST_F(Fighter, ABankHoldsFor20FramesUnlessTheOppositeOneReplacesIt)
     EXPECT_EQ(poseAfter(0), 0) << "a revived fighter flies in level";
 }
 
-TEST_F(Fighter, DyingInBerserkShowsOnlyTheExplosionAndAReviveResumesIt)
+TEST_F(Fighter, DyingInBerserkExplodesInPlaceOfTheHullAndAReviveResumesIt)
 {
     Player& player = launch({beamBody});
     player.setLevel(4);
@@ -248,10 +248,13 @@ TEST_F(Fighter, DyingInBerserkShowsOnlyTheExplosionAndAReviveResumesIt)
     EXPECT_EQ(player.state(), P_STATE_BURN);
     EXPECT_EQ(player.hp(), 0);
     EXPECT_TRUE(player.laser().empty());
-    EXPECT_EQ(quadsDrawn(), 1U);
+    // The hull shows the explosion, berserk or not. Of the rest only the wingmen go.
+    const Node& figure = *player.children().front();
+    EXPECT_TRUE(wears(figure, "enemy_burn (16).png"));
+    for (const Node* part : figure.children())
+        EXPECT_NE(part->isShown(), dynamic_cast<const Armature*>(part) != nullptr);
     wait(1);
     EXPECT_EQ(player.state(), P_STATE_INACTIVE);
-    EXPECT_EQ(quadsDrawn(), 0U);
 
     player.cbtLife();
     wait(0.5s);
@@ -260,6 +263,10 @@ TEST_F(Fighter, DyingInBerserkShowsOnlyTheExplosionAndAReviveResumesIt)
     EXPECT_EQ(player.getLevel(), 1);
     EXPECT_TRUE(player.isBerserk());
     EXPECT_GT(quadsDrawn(), 1U);
+    EXPECT_FALSE(wears(figure, "enemy_burn (16).png"));
+    EXPECT_EQ(std::ranges::count_if(figure.children(), [](auto* part) { return !part->isShown(); }),
+              1)
+        << "all but the hull, which berserk replaces";
 }
 
 TEST_F(Fighter, AReviveDuringTheExplosionIsNotUndoneByItsEnd)
