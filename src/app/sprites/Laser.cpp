@@ -128,10 +128,11 @@ void Laser::animate()
     column_.setFrame(kind_.column[nextFrame_]);
     nextFrame_ = (nextFrame_ + 1) % kind_.column.size();
 
-    // The length counts from the origin, so the column's cut edge lies hidden in the spark.
-    const double shown = std::clamp(length_ - kind_.def.y, 0.0, column_.size().height);
+    // The column rises its whole length from its foot, a little past the spark, which stands
+    // where the length ends; the cut edge lies hidden in the spark.
+    const double shown = std::clamp(length_, 0.0, column_.size().height);
     column_.setCrop({0, 0, column_.size().width, shown});
-    spark_.setPosition({0, kind_.def.y + shown});
+    spark_.setPosition({0, shown});
 }
 
 } // namespace orbilune

@@ -314,6 +314,29 @@ TEST_F(Fighter, ASharpBeamGrowsWhileItStaysOnOneEnemy)
     EXPECT_EQ(attackAfter(1, 3, Laser::freeLength), 100);
 }
 
+TEST_F(Fighter, ABeamReachesItsWholeLengthFromItsFoot)
+{
+    const LaserKind kind(game(), {.texture = "l1", .y = 30, .quantity = 4}, std::nullopt);
+    Laser& beam = put(Laser::newLaser(kind));
+    beam.setPosition({320, 100});
+
+    for (const double length : {300.0, 100.0}) {
+        beam.setLength(length);
+        for (int frame = 0; frame < 5; ++frame)
+            beam.update();
+        DrawList list;
+        game().director.draw(list);
+        // The column is what stands lowest: the spark hangs about its top.
+        std::pair<float, float> column{1e9F, 0};
+        for (const DrawList::Quad& quad : list.quads()) {
+            const auto [low, high] = std::ranges::minmax(quad, {}, &Vertex::y);
+            column = std::min(column, std::pair{low.y, high.y});
+        }
+        EXPECT_NEAR(column.first, 130, 0.01) << length;
+        EXPECT_NEAR(column.second, 130 + length, 0.01) << length;
+    }
+}
+
 TEST_F(Fighter, ThePreviewsBerserkLasts360FramesAndIsNotReported)
 {
     Craft& preview = put(showPlayer(game(), 3));
