@@ -72,6 +72,9 @@ Bullet::Bullet(std::shared_ptr<const Ammo> ammo)
       attack_(rollAttack(*ammo_))
 {
     setScale({ammo_->type.scaleX, ammo_->type.scaleY});
+    // Its flight plays by the tick for as long as it lives, also while the battle stands still.
+    if (ammo_->type.quantity)
+        enableOnTick();
 }
 
 void Bullet::launch(const Shot& shot)
@@ -94,7 +97,6 @@ std::optional<Vec2> Bullet::run()
         return std::nullopt;
     }
 
-    animate();
     if (age_ < ammo_->type.delay) {
         ++age_;
         return std::nullopt;
@@ -157,6 +159,11 @@ void Bullet::invisible()
 
 void Bullet::onTick()
 {
+    if (state_ != B_STATE_BURN) {
+        animate();
+        return;
+    }
+
     const Animation& burst = *ammo_->burst;
     const auto index = static_cast<std::size_t>(++age_ * tickLength / burst.frameTime);
     if (index < burst.frames.size())
@@ -213,10 +220,10 @@ Vec2 Bullet::wobble()
 
 void Bullet::animate()
 {
-    if (!ammo_->type.quantity || age_ % ticksPerFlightFrame != 0)
+    if (++flightTicks_ % ticksPerFlightFrame != 0)
         return;
     const auto& frames = ammo_->flight->frames;
-    frame_ = frames[age_ / ticksPerFlightFrame % frames.size()].get();
+    frame_ = frames[flightTicks_ / ticksPerFlightFrame % frames.size()].get();
 }
 
 void Bullet::fade()

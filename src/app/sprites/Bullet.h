@@ -99,6 +99,7 @@ private:
     double moveAngle_ = 0;
     double nextAngle_ = 0;
     int age_ = 0; ///< Frames since the launch or, while it bursts, since the hit.
+    int flightTicks_ = 0;
     int turnAge_ = 0;
     int wobblePhase_ = 0;
     std::uint8_t homingCount_ = 0;

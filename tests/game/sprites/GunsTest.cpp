@@ -2,7 +2,10 @@
 
 #include "app/sprites/Volley.h"
 #include "config/Images.h"
+#include "engine/gfx/DrawList.h"
 #include "game/sprites/Stage.h"
+
+#include <set>
 
 namespace orbilune {
 namespace {
@@ -206,6 +209,30 @@ TEST_F(Shooting, AHitBurstsABulletUnlessItPiercesOrItsSkillSavesIt)
     EXPECT_EQ(plain->state(), B_STATE_BURN);
     wait(1);
     EXPECT_FALSE(plain);
+}
+
+TEST_F(Shooting, AFlightAnimationRunsOnWhetherTheBulletMovesOrFades)
+{
+    const auto ammo =
+        std::make_shared<Ammo>(game(), BulletType{.texture = "arc1", .quantity = 3}, Payload{});
+    Bullet& bullet = bullets->addChild(createBullet(ammo));
+    bullet.launch({start});
+    const auto framesSeen = [&](int ticks, bool fading) {
+        std::set<std::pair<float, float>> looks;
+        for (int tick = 0; tick < ticks; ++tick) {
+            if (fading)
+                bullet.run();
+            wait(1);
+            DrawList list;
+            game().director.draw(list);
+            looks.emplace(list.quads().front()[0].u, list.quads().front()[0].v);
+        }
+        return looks.size();
+    };
+
+    EXPECT_EQ(framesSeen(18, false), 3U) << "held, as by a pause or a tip";
+    bullet.invisible();
+    EXPECT_GT(framesSeen(12, true), 1U) << "fading";
 }
 
 TEST_F(Shooting, ABulletEndsOffTheScreenOrAtThe13thFrameOfItsFade)
