@@ -231,6 +231,31 @@ TEST(Combat, TheFightersBeamEndsAtTheLowestEnemy)
     EXPECT_LT(firstEnemy(player).hp(), tough);
 }
 
+TEST(Combat, ASharpBeamStartsOverOnEachEnemyItMeetsReinforcementsToo)
+{
+    constexpr int sharpBody = 4;
+    StagedBattle player;
+    player.profile().setBodyData({.uuid = "sharp", .id = sharpBody, .level = 1});
+    for (auto* family : {&player.gear.body, &player.gear.wingman, &player.gear.weapons})
+        family->at(1)[0].emitters.clear();
+    player.gear.body.at(familyIndex(sharpBody))[0].emitters.clear();
+    player.gear.body.at(familyIndex(sharpBody))[0].laser = LaserDef{.texture = "l1"};
+    player.begin({{player.dummy(overhead, tough), player.dummy({320, 550}, tough)}});
+
+    // Reinforcements all carry one tag, yet each is an enemy of its own.
+    Enemy& lower = player.field().enemies.members()[1];
+    for (Enemy& enemy : player.field().enemies.members())
+        enemy.setTag(reinforcementTag);
+    const Laser& beam = *player.fighter().laser().front();
+    const double base = beam.attack();
+    player.wait(2s);
+    EXPECT_GT(beam.attack(), base);
+
+    lower.burn();
+    player.wait(1);
+    EXPECT_EQ(beam.attack(), base);
+}
+
 TEST(Combat, ABombEndsTheFirstPhaseOfABossOnceAndCarriesOnIntoTheSecond)
 {
     constexpr int firstPhase = 110001;

@@ -84,16 +84,15 @@ Rect Laser::getBox() const
     return {foot.x - width / 2, foot.y, width, column_.size().height};
 }
 
-void Laser::setLength(double length)
+void Laser::setLength(double length, const Node* target)
 {
     length_ = length;
     if (!isSharp())
         return;
 
-    const bool touches = length != freeLength;
-    isLocked_ = touches && targetTag1 == targetTag2_;
+    isLocked_ = target && target == lastTarget_.get();
     if (!isLocked_) {
-        targetTag2_ = touches ? std::optional(targetTag1) : std::nullopt;
+        lastTarget_ = target ? Handle<const Node>(*target) : Handle<const Node>();
         rampCount_ = 0;
         attack_ = kind_.def.attack;
     }

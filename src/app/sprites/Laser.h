@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/DataPlayer.h"
+#include "engine/scene/Handle.h"
 #include "engine/scene/Sprite.h"
 
 namespace orbilune {
@@ -32,16 +33,15 @@ public:
 
     explicit Laser(const LaserKind& kind);
 
-    /// The tag of the enemy that it touches in this frame; to be set before `setLength`.
-    int targetTag1 = -1;
-
     /// Damage a frame.
     double attack() const { return attack_; }
 
     /// On the screen, and as high as the whole column whatever its length.
     engine::Rect getBox() const;
 
-    void setLength(double length);
+    /// `target` is what it touches in this frame, if anything. A "Sharp" beam locks on once it
+    /// has touched the same target in two frames running.
+    void setLength(double length, const engine::Node* target = nullptr);
 
     /// One frame.
     void update();
@@ -56,7 +56,9 @@ private:
     engine::Sprite& spark_;
     double attack_;
     double length_;
-    std::optional<int> targetTag2_; ///< The enemy that it touched in the frame before.
+    /// What it touched in the frame before. Enemies are told apart by themselves, not by their
+    /// tags, which all reinforcements share.
+    engine::Handle<const engine::Node> lastTarget_;
     bool isLocked_ = false;
     int rampCount_ = 0;
     int tickCount_ = 0;

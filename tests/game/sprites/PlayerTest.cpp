@@ -295,23 +295,25 @@ TEST_F(Fighter, ASharpBeamGrowsWhileItStaysOnOneEnemy)
         game(), {.texture = "l4", .attack = 100, .quantity = 4},
         SkillRow{.kind = SkillKind::sharp, .parameter1 = 0.05, .parameter2 = 0.25});
     Laser beam(kind);
-    const auto attackAfter = [&](int frames, int enemy, double length = 300) {
+    const Node first;
+    const Node second;
+    const auto attackAfter = [&](int frames, const Node* enemy) {
         for (int frame = 0; frame < frames; ++frame) {
-            beam.targetTag1 = enemy;
-            beam.setLength(length);
+            beam.setLength(enemy ? 300 : Laser::freeLength, enemy);
             beam.update();
         }
         return beam.attack();
     };
 
-    EXPECT_EQ(attackAfter(62, 2), 100);
-    EXPECT_EQ(attackAfter(1, 2), 105);
-    EXPECT_EQ(attackAfter(61, 2), 105);
-    EXPECT_EQ(attackAfter(1, 2), 110);
-    EXPECT_EQ(attackAfter(1000, 2), 125);
-    EXPECT_EQ(attackAfter(1, 3), 100);
-    EXPECT_EQ(attackAfter(62, 3), 105);
-    EXPECT_EQ(attackAfter(1, 3, Laser::freeLength), 100);
+    EXPECT_EQ(attackAfter(62, &first), 100);
+    EXPECT_EQ(attackAfter(1, &first), 105);
+    EXPECT_EQ(attackAfter(61, &first), 105);
+    EXPECT_EQ(attackAfter(1, &first), 110);
+    EXPECT_EQ(attackAfter(1000, &first), 125);
+    EXPECT_EQ(attackAfter(1, &second), 100);
+    EXPECT_EQ(attackAfter(62, &second), 105);
+    EXPECT_EQ(attackAfter(1, nullptr), 100);
+    EXPECT_EQ(attackAfter(63, &second), 105);
 }
 
 TEST_F(Fighter, ABeamReachesItsWholeLengthFromItsFoot)

@@ -148,11 +148,10 @@ void Combat::runPlayerBeam(Laser& beam)
             lowest = enemy;
     }
 
-    if (lowest) {
+    if (lowest)
         hitEnemy(*lowest, beam.attack());
-        beam.targetTag1 = lowest->tag();
-    }
-    beam.setLength(lowest ? lowest->getBox().bottom() - column.bottom() : Laser::freeLength);
+    beam.setLength(lowest ? lowest->getBox().bottom() - column.bottom() : Laser::freeLength,
+                   lowest);
     beam.update();
 }
 
