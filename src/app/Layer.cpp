@@ -17,10 +17,10 @@ void Layer::onPress(Widget& widget, std::function<void()> action) const
     });
 }
 
-void Layer::onAndroidBack(std::function<void()> action, KeyReach reach)
+void Layer::onAndroidBack(std::function<void()> action)
 {
     if (game_.platform == Platform::android)
-        onBackKey(std::move(action), reach);
+        onBackKey(std::move(action));
 }
 
 } // namespace orbilune

@@ -17,8 +17,7 @@ protected:
     void onPress(engine::Widget& widget, std::function<void()> action) const;
 
     /// Only Android has a back key.
-    void onAndroidBack(std::function<void()> action,
-                       engine::KeyReach reach = engine::KeyReach::passesOn);
+    void onAndroidBack(std::function<void()> action);
 
     Game& game_;
 };

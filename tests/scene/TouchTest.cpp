@@ -80,17 +80,33 @@ TEST_F(Touches, AButtonFiresOncePerPressThatEndsOnIt)
     EXPECT_THAT(heard, ElementsAre("tap"));
 }
 
-TEST_F(Touches, TheBackKeyReachesHiddenNodesUntilOneStopsIt)
+TEST_F(Touches, TheBackKeyGoesToTheTopmostShownListenerAlone)
 {
-    scene().add().onBackKey(says("screen"));
-    Node& overlay = scene().add();
-    overlay.onBackKey([&] { overlay.removeFromParent(); }, KeyReach::stopsHere);
-    overlay.setVisible(false);
+    // From the bottom: a screen, a panel of its own, a covering panel that does not listen, an
+    // overlay with a child that listens, and a hidden layer that listens.
+    const auto addAt = [](Node& parent, int z) -> Node& {
+        return parent.addChild(std::make_unique<Node>(), z);
+    };
+    Node& screen = addAt(scene(), -1);
+    screen.onBackKey(says("screen"));
+    addAt(screen, 1).onBackKey(says("screen's panel"));
+    scene().add();
+    Node& overlay = addAt(scene(), 5);
+    overlay.onBackKey(says("overlay"));
+    Node& overlayChild = overlay.add();
+    overlayChild.onBackKey([&] {
+        heard.emplace_back("overlay's child");
+        overlayChild.removeFromParent();
+    });
+    Node& hidden = addAt(scene(), 10);
+    hidden.add().onBackKey(says("hidden"));
+    hidden.setVisible(false);
 
+    for (int i = 0; i < 3; ++i)
+        director.backKey();
+    overlay.setVisible(false);
     director.backKey();
-    EXPECT_THAT(heard, ElementsAre());
-    director.backKey();
-    EXPECT_THAT(heard, ElementsAre("screen"));
+    EXPECT_THAT(heard, ElementsAre("overlay's child", "overlay", "overlay", "screen's panel"));
 }
 
 TEST_F(Touches, AListBuildsWhatIsSeenAndScrollsWithoutPressing)

@@ -165,15 +165,13 @@ void InputDispatcher::cancelAll()
 void InputDispatcher::dispatchBackKey(Node& scene)
 {
     std::vector<Node*> nodes;
-    collectTopmostFirst(
-        scene, [](const Node&) { return true; }, nodes);
-    for (Node* node : nodes) {
-        const std::function<void()> listener = node->details_->backKeyListener;
-        if (!listener || !node->isOnStage())
-            continue;
+    collectTopmostFirst(scene, &Node::isVisible, nodes);
+    const auto heard = std::ranges::find_if(
+        nodes, [](const Node* node) { return bool(node->details_->backKeyListener); });
+    if (heard != nodes.end()) {
+        // A copy, for the listener may remove its own node.
+        const std::function<void()> listener = (*heard)->details_->backKeyListener;
         listener();
-        if (node->details_->backKeyReach == KeyReach::stopsHere)
-            return;
     }
 }
 

@@ -29,7 +29,4 @@ struct TouchListener {
 /// Hears, all at once, the touches of an event that no one-at-a-time listener has swallowed.
 using TouchesListener = std::function<void(TouchPhase, std::span<const Touch>)>;
 
-/// Whether the listeners beneath one that has heard the back key hear it too.
-enum class KeyReach { passesOn, stopsHere };
-
 } // namespace engine

@@ -145,13 +145,14 @@ public:
     void pause() { paused_ = true; }
     void resume() { paused_ = false; }
 
-    // Input. A node has one listener of each kind. Touches reach only nodes that are shown; the
-    // back key reaches hidden ones too.
+    // Input. A node has one listener of each kind, and only nodes that are shown hear anything.
 
     void setTouchListener(TouchListener listener);
     bool hasTouchListener() const;
     void setTouchesListener(TouchesListener listener);
-    void onBackKey(std::function<void()> listener, KeyReach reach = KeyReach::passesOn);
+    /// The back key goes to the topmost listener that is shown, and to no other: what lies beneath
+    /// a screen that answers it, or under a hidden one, stays as it is.
+    void onBackKey(std::function<void()> listener);
 
     /// Whether only what lies within this node's box can be seen and touched of its children.
     bool clipsChildren() const { return clipsChildren_; }

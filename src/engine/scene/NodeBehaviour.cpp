@@ -74,10 +74,9 @@ void Node::setTouchesListener(TouchesListener listener)
     details().touchesListener = std::make_shared<const TouchesListener>(std::move(listener));
 }
 
-void Node::onBackKey(std::function<void()> listener, KeyReach reach)
+void Node::onBackKey(std::function<void()> listener)
 {
     details().backKeyListener = std::move(listener);
-    details_->backKeyReach = reach;
 }
 
 void Node::collectBusy(std::vector<Node*>& nodes)

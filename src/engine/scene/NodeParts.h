@@ -29,7 +29,6 @@ struct Node::Details {
     std::shared_ptr<const TouchListener> touchListener;
     std::shared_ptr<const TouchesListener> touchesListener;
     std::function<void()> backKeyListener;
-    KeyReach backKeyReach = KeyReach::passesOn;
 };
 
 } // namespace engine

@@ -40,7 +40,7 @@ DepotLayer::DepotLayer(Game& game) : Layer(game), layout_(addLayout(GAME_UI::N_D
     onPress(layout_.get<Widget>("sell"), [this] { sellChecked(); });
     onPress(layout_.get<Widget>("expand"), [this] { offerExpansion(); });
     onPress(layout_.get<Widget>("closeDepot"), [this] { close(); });
-    onAndroidBack([this] { close(); }, KeyReach::stopsHere);
+    onAndroidBack([this] { close(); });
 
     showCount();
     listEquipment();

@@ -21,12 +21,10 @@ EquipmentLayer::EquipmentLayer(Game& game, Slot slot)
     : FamilyList(game, slot, wording), guide_(add<Guide>(game))
 {
     game_.app.gIsGuiding = false;
-    onAndroidBack(
-        [this] {
-            if (!game_.app.gIsGuiding)
-                close();
-        },
-        KeyReach::stopsHere);
+    onAndroidBack([this] {
+        if (!game_.app.gIsGuiding)
+            close();
+    });
 }
 
 void EquipmentLayer::onEnter()

@@ -2,7 +2,6 @@
 
 #include "app/layers/common/FiringDemo.h"
 #include "app/layers/common/ItemCell.h"
-#include "app/layers/hangar/EquipmentLayer.h"
 #include "app/layers/hangar/HangarSteps.h"
 #include "app/layers/hangar/PieceCard.h"
 #include "app/layers/hangar/SlotDialog.h"
@@ -72,8 +71,9 @@ void PlaneLayer::showTile(Slot slot)
 void PlaneLayer::openSlot(Slot slot)
 {
     guide_.dismiss();
-    open(std::make_unique<SlotDialog>(
-        game_, slot, [this](Slot shown) { open(std::make_unique<EquipmentLayer>(game_, shown)); }));
+    // The details outlive the hangar: the back key may put the hub screen under them, and their
+    // buttons lead on from there.
+    game_.scene().addChild(std::make_unique<SlotDialog>(game_, slot), hub::overlayZ);
 }
 
 void PlaneLayer::runWalkthroughStep()

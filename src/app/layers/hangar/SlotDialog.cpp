@@ -1,5 +1,6 @@
 #include "app/layers/hangar/SlotDialog.h"
 
+#include "app/layers/hangar/EquipmentLayer.h"
 #include "app/layers/hangar/HangarSteps.h"
 #include "app/layers/hangar/PieceCard.h"
 #include "config/Layouts.h"
@@ -19,7 +20,7 @@ std::string tabOf(Slot slot)
 
 } // namespace
 
-SlotDialog::SlotDialog(Game& game, Slot slot, std::function<void(Slot)> onChange)
+SlotDialog::SlotDialog(Game& game, Slot slot)
     : Dialog(game, GAME_UI::N_ZHUANGBEIXX_DIALOG_UI, "panel", Motion::bounce),
       slot_(slot),
       guide_(add<Guide>(game))
@@ -29,7 +30,9 @@ SlotDialog::SlotDialog(Game& game, Slot slot, std::function<void(Slot)> onChange
         onButton(tabOf(tab), [this, tab] { show(tab); });
     }
     onButton("close", [this] { close(); });
-    onAction("change", std::move(onChange));
+    onAction("change", [this](Slot shown) {
+        game_.scene().addChild(std::make_unique<EquipmentLayer>(game_, shown), hub::overlayZ);
+    });
     onAction("advance", [this](Slot shown) { game_.app.enterUpgradeScene(shown); });
     onAction("strengthen", [this](Slot shown) { game_.app.enterConsolidateScene(shown); });
 

@@ -6,11 +6,11 @@ namespace orbilune {
 
 class Guide;
 
-/// The details of the worn pieces, one slot to a tab, and the ways to improve the one shown.
+/// The details of the worn pieces, one slot to a tab, and the ways to improve the one shown or to
+/// change it. It needs no hangar beneath it.
 class SlotDialog : public Dialog {
 public:
-    /// `onChange` opens the list of the slot's other pieces.
-    SlotDialog(Game& game, Slot slot, std::function<void(Slot)> onChange);
+    SlotDialog(Game& game, Slot slot);
 
 private:
     void onAction(std::string_view button, std::function<void(Slot)> action);
