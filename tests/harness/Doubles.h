@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Host.h"
 
+#include <string>
 #include <vector>
 
 namespace orbilune {
@@ -30,9 +31,21 @@ private:
 class RecordingHost final : public engine::Host {
 public:
     int getVersionCode() override { return versionCode; }
-    void analyticsEvent(std::string_view id) override { events.emplace_back(id); }
-    void sendString(std::string_view text) override { strings.emplace_back(text); }
-    void setAlarmNotif(int seconds) override { alarms.push_back(seconds); }
+    void analyticsEvent(std::string_view id) override
+    {
+        events.emplace_back(id);
+        calls.push_back("analyticsEvent " + events.back());
+    }
+    void sendString(std::string_view text) override
+    {
+        strings.emplace_back(text);
+        calls.push_back("sendString " + strings.back());
+    }
+    void setAlarmNotif(int seconds) override
+    {
+        alarms.push_back(seconds);
+        calls.push_back("setAlarmNotif " + std::to_string(seconds));
+    }
     bool isConnect() override { return false; }
     std::string getDeviveId() override { return "recording-host"; }
 
@@ -40,6 +53,8 @@ public:
     std::vector<std::string> events;
     std::vector<std::string> strings;
     std::vector<int> alarms;
+    /// The three kinds above, in the order that they came, each written as its method and value.
+    std::vector<std::string> calls;
 };
 
 /// Keeps the names of the files that were played.

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <sstream>
+#include <utility>
 
 namespace orbilune {
 
@@ -72,7 +73,7 @@ private:
     std::string rest_;
 };
 
-json describe(const Look& look)
+json describe(const Look& look, const std::vector<std::string>& hostCalls)
 {
     json controls = json::array();
     for (const Control& control : look.controls) {
@@ -81,7 +82,8 @@ json describe(const Look& look)
                             {"x", control.position.x},
                             {"y", control.position.y}});
     }
-    return {{"scene", look.scene}, {"texts", look.texts}, {"controls", controls}};
+    return {
+        {"scene", look.scene}, {"texts", look.texts}, {"controls", controls}, {"host", hostCalls}};
 }
 
 json perform(Harness& harness, const Command& command)
@@ -89,8 +91,9 @@ json perform(Harness& harness, const Command& command)
     if (command.name == "look" || command.name == "fight" || command.name == "back")
         command.expectNothing();
 
+    // Each look tells the host's calls since the one before.
     if (command.name == "look")
-        return describe(harness.look());
+        return describe(harness.look(), std::exchange(harness.host.calls, {}));
     if (command.name == "fight") {
         const FightResult result = harness.fight();
         return {{"won", result.won}, {"hp", result.hp}, {"ticks", result.ticks}};

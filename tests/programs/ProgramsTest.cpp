@@ -152,24 +152,42 @@ protected:
 
 TEST_F(Playtest, PlaysFromTheSplashThroughALevelAndSavesAtTheEndOfInput)
 {
-    const auto answers = play("wait 120\nlook\ndown 320 400\nmove 321 400\nup 321 400\nwait 120\n"
-                              "shot the hub.png\r\nlevel 2\nlook\nfight\nwait 900\nlook\nback");
-    ASSERT_EQ(answers.size(), 13U);
-    for (const int silent : {0, 2, 3, 4, 5, 6, 7, 10, 12})
+    const auto answers = play(
+        "wait 120\nlook\ndown 320 400\nmove 321 400\nup 321 400\nwait 120\n"
+        "shot the hub.png\r\nlevel 2\nlook\nfight\nwait 900\nlook\nback\ntap 320 480\nwait 120\n"
+        "look");
+    ASSERT_EQ(answers.size(), 16U);
+    for (const int silent : {0, 2, 3, 4, 5, 6, 7, 10, 12, 13, 14})
         EXPECT_EQ(answers[silent], json::object()) << "answer " << silent;
 
     EXPECT_EQ(answers[1], json::parse(R"({"scene": "splash", "texts": [],
-        "controls": [{"name": "start", "text": "", "x": 320, "y": 569}]})"));
+        "controls": [{"name": "start", "text": "", "x": 320, "y": 569}], "host": []})"));
     EXPECT_THAT(readFile(folder.path() / "the hub.png"), Optional(StartsWith("\x89PNG")));
     EXPECT_EQ(answers[8].at("scene"), "loading");
+    EXPECT_EQ(answers[8].at("host"), json({"analyticsEvent event_step0"}));
     EXPECT_EQ(answers[9].at("won"), true);
     EXPECT_GT(answers[9].at("hp"), 0);
     EXPECT_GT(answers[9].at("ticks"), 0);
     EXPECT_EQ(answers[11].at("scene"), "hub");
+    EXPECT_EQ(answers[11].at("host"), json({"analyticsEvent event_level_2"}));
+    // The result's tip leads to a new hub scene, and the old top bar asks for a reminder.
+    EXPECT_THAT(answers[15].at("host").get<std::vector<std::string>>(),
+                ElementsAre(StartsWith("setAlarmNotif ")));
 
     const json profile = json::parse(readFile(save / "data5.dat").value());
     EXPECT_EQ(profile.at("levels").at(1).at("total"), 1);
     EXPECT_EQ(profile.at("daily"), json({{"year", 2026}, {"month", 1}, {"day", 31}}));
+}
+
+TEST_F(Playtest, EachLookTellsWhatTheGameHasAskedOfTheHostSinceTheLastOne)
+{
+    folder.write("save/store.json",
+                 R"({"FightingGuide": 0, "LotteryProgress": 0, "UseEquiment": 0})");
+    const auto answers = play(toTheHub + "look\nback\nlook\nlook");
+    ASSERT_EQ(answers.size(), 7U);
+    EXPECT_EQ(answers[3].at("host"), json::array());
+    EXPECT_EQ(answers[5].at("host"), json({"sendString exit"}));
+    EXPECT_EQ(answers[6].at("host"), json::array());
 }
 
 TEST_F(Playtest, AnswersEveryBadLineWithAnErrorAndGoesOn)
