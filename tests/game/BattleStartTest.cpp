@@ -193,7 +193,10 @@ TEST(Activities, ADifficultyBringsItsOwnFiguresRewardsAndBattle)
     player.tapOn("activity3/startActivity");
     player.waitForScene("loading");
     EXPECT_THAT(player.host.events, ElementsAre("event_ciyuan_2"));
-    EXPECT_THAT(player.host.alarms, ElementsAre());
+    // Unlike a briefing, the panel leaves without a word to the top bar, which so asks for a
+    // reminder of when the energy is full: 70 points away, less the seconds since the last came.
+    EXPECT_THAT(player.host.alarms,
+                ElementsAre(testing::AllOf(testing::Gt(69 * 300), testing::Le(70 * 300))));
     EXPECT_THAT(player.profile().getLevels(), ElementsAre());
 }
 

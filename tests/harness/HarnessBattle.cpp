@@ -36,7 +36,9 @@ void Harness::startLevel(int id)
     const BattleSetup setup = setupOf(game_->tables().dataLevel, id);
     if (!setup.activityLevel && !game_->dataUser().getLevelRecord(id))
         game_->dataUser().insertLevel(id);
-    game_->events.send(TopLayerEvent{TopLayerEvent::Data::loadingLayer});
+    // As a briefing does; an activity's panel leaves without a word to the top bar.
+    if (!setup.activityLevel)
+        game_->events.send(TopLayerEvent{TopLayerEvent::Data::loadingLayer});
     game_->app.enterLoadingScene(setup);
     waitForScene("loading");
 }

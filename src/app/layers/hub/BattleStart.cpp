@@ -31,7 +31,8 @@ void showRefusal(Game& game, StartRefusal refusal, std::function<void()> fightAn
 
 void leaveForBattle(Game& game, const BattleSetup& battle)
 {
-    game.events.send(TopLayerEvent{TopLayerEvent::Data::loadingLayer});
+    if (!battle.activityLevel)
+        game.events.send(TopLayerEvent{TopLayerEvent::Data::loadingLayer});
     game.app.enterLoadingScene(battle);
 }
 

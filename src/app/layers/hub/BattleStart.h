@@ -11,7 +11,9 @@ namespace orbilune {
 /// `fightAnyway`.
 void showRefusal(Game& game, StartRefusal refusal, std::function<void()> fightAnyway);
 
-/// Leaves the hub for the battle's loading screen.
+/// Leaves the hub for the battle's loading screen. The battle of a map level tells the top bar, so
+/// that it asks for no reminder of full energy; an activity's battle does not, and one is asked
+/// for.
 void leaveForBattle(Game& game, const BattleSetup& battle);
 
 } // namespace orbilune
