@@ -188,7 +188,17 @@ TEST(Activities, ADifficultyBringsItsOwnFiguresRewardsAndBattle)
     EXPECT_FALSE(player.canPress("item7"));
     player.press("item12");
     EXPECT_TRUE(player.shows(player.game().tables().dataProp.getProp(12)->describe.substr(0, 10)));
-    player.press("Button_1");
+    // The information lies on the map, under the top bar, whose energy button has the name of the
+    // information's close button.
+    EXPECT_TRUE(player.canPress("Tasks"));
+    player.tap(player.game()
+                   .scene()
+                   .childByTag(hub::contentTag)
+                   ->findByName("Button_1")
+                   ->worldBox()
+                   .center());
+    player.wait(0.5s);
+    EXPECT_FALSE(player.shows(player.game().tables().dataProp.getProp(12)->describe.substr(0, 10)));
 
     player.tapOn("activity3/startActivity");
     player.waitForScene("loading");

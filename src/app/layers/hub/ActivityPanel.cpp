@@ -37,8 +37,11 @@ Button& tabOf(Layout& layout, int difficulty)
 
 } // namespace
 
-ActivityPanel::ActivityPanel(Game& game, int activity)
-    : Layer(game), activity_(activity), layout_(addLayout(activities.at(activity).layoutFile))
+ActivityPanel::ActivityPanel(Game& game, int activity, Node& infoHost)
+    : Layer(game),
+      activity_(activity),
+      infoHost_(infoHost),
+      layout_(addLayout(activities.at(activity).layoutFile))
 {
     setName(fmt::format("activity{}", activity + 1));
     setSize(layout_.size());
@@ -66,7 +69,7 @@ void ActivityPanel::showRewards()
 {
     for (std::size_t slot = 0; slot < std::min(row_.reward.size(), rewardSlotCount); ++slot) {
         Node& holder = layout_.get(fmt::format("reward{}", slot + 1));
-        ItemCell::placeIn(holder, game_, row_.reward[slot].rewardID).showInfoOnTap(game_.scene());
+        ItemCell::placeIn(holder, game_, row_.reward[slot].rewardID).showInfoOnTap(infoHost_);
     }
 }
 

@@ -10,8 +10,9 @@ class ActivityPanel : public Layer {
 public:
     static constexpr int count = 3;
 
-    /// Activities and difficulties are counted from 0.
-    ActivityPanel(Game& game, int activity);
+    /// Activities and difficulties are counted from 0. A reward's information opens on
+    /// `infoHost`.
+    ActivityPanel(Game& game, int activity, engine::Node& infoHost);
 
 private:
     void select(int difficulty);
@@ -20,6 +21,7 @@ private:
     void launch();
 
     const int activity_;
+    engine::Node& infoHost_;
     engine::Layout& layout_;
     int difficulty_ = 0;
     ActivityLevelRow row_;

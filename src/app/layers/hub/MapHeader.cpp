@@ -9,7 +9,7 @@ namespace orbilune {
 
 using namespace engine;
 
-MapHeader::MapHeader(Game& game, int stars, MapOptions options)
+MapHeader::MapHeader(Game& game, int stars, MapOptions options, Node& map)
     : Layer(game),
       layout_(addLayout("res/cui/newui/guanqia.ExportJson")),
       activities_(layout_.get("activities"))
@@ -19,7 +19,7 @@ MapHeader::MapHeader(Game& game, int stars, MapOptions options)
 
     auto& list = layout_.get<ListView>("activityList");
     for (int activity = 0; activity < ActivityPanel::count; ++activity)
-        list.addRow(std::make_unique<ActivityPanel>(game, activity));
+        list.addRow(std::make_unique<ActivityPanel>(game, activity, map));
     activities_.setVisible(options.isActivity);
 
     onPress(layout_.get<Widget>("activity"), [this] {

@@ -8,7 +8,8 @@ namespace orbilune {
 /// activities.
 class MapHeader : public Layer {
 public:
-    MapHeader(Game& game, int stars, MapOptions options);
+    /// The activities show their rewards' information on `map`, under the top bar.
+    MapHeader(Game& game, int stars, MapOptions options, engine::Node& map);
 
 private:
     void goBack();

@@ -55,7 +55,7 @@ MapLayer::MapLayer(Game& game, MapOptions options)
     game.app.gIsGuiding = false;
     loadSheets(game.display);
     addPlanes();
-    add<MapHeader>(game, progress_.stars, options);
+    add<MapHeader>(game, progress_.stars, options, *this);
 
     // A pointer at a level that the activities hide would leave the player no way on.
     if (game.isStepPending(GAME_KEY::FIGHTING_GUIDE) && !options.isActivity)
