@@ -39,20 +39,25 @@ DataUser::DataUser(const DataTables& tables, const Files& files, KeyValueStore& 
 
 void DataUser::initUserData(Platform platform)
 {
-    if (isFirstRun(platform)) {
+    const bool isFirst = isFirstRun(platform);
+    store_.setBool(GAME_KEY::FIRST_IN, false);
+    if (isFirst) {
         file_.retireBackup();
         grantStartingGifts();
-    } else {
-        if (std::optional<UserData> saved = file_.load(tables_))
-            user_data = std::move(*saved);
-        else
-            grantStartingGifts();
-        readData();
+        settleUuids();
+        flushData();
+        writePlayerData2File();
+        return;
     }
-    settleUuids();
 
-    store_.setBool(GAME_KEY::FIRST_IN, false);
-    flushData();
+    // A load writes only what it had to mend, once the damaged files are kept aside.
+    if (std::optional<UserData> saved = file_.load(tables_))
+        user_data = std::move(*saved);
+    else
+        grantStartingGifts();
+    settleUuids();
+    if (!readData())
+        saveData();
     if (!file_.isSound())
         writePlayerData2File();
 }
@@ -81,17 +86,25 @@ void DataUser::saveData()
     store_.flush();
 }
 
-void DataUser::readData()
+bool DataUser::readData()
 {
-    const auto read = [this](std::string_view key, int current, int low, int high) {
+    bool isSound = true;
+    const auto read = [&](std::string_view key, int current, int low, int high) {
+        if (!store_.has(key))
+            return current;
         const int stored = store_.getInt(key, current);
-        const int balance = std::clamp(stored, low, high);
-        if (balance != stored)
-            log_.warning("The stored {} is {} in place of {}", key, balance, stored);
-        return balance;
+        if (!store_.isDamaged(key) && stored >= low && stored <= high)
+            return stored;
+
+        // The store wins over the profile only with a value that the game could have stored.
+        log_.warning("The stored {} is damaged; the profile's {} is kept", key, current);
+        store_.discard(key);
+        isSound = false;
+        return current;
     };
-    user_data.energy = read(GAME_KEY::ENERGY_NUM, getEnergy(), -maxCount, maxEnergy);
+    user_data.energy = read(GAME_KEY::ENERGY_NUM, getEnergy(), minEnergy, maxEnergy);
     user_data.diamond = read(GAME_KEY::DIAMOND_NUM, getDiamond(), 0, maxDiamonds);
+    return isSound;
 }
 
 void DataUser::flushData()
@@ -102,7 +115,7 @@ void DataUser::flushData()
 
 void DataUser::increaseEnergy(double delta)
 {
-    user_data.energy = std::clamp<double>(user_data.energy + delta, -maxCount, maxEnergy);
+    user_data.energy = std::clamp<double>(user_data.energy + delta, minEnergy, maxEnergy);
     flushData();
 }
 

@@ -44,8 +44,9 @@ public:
     void writePlayerData2File() { file_.save(user_data); }
     void flushJson() { writePlayerData2File(); }
     void saveData();
-    /// A balance that the store does not hold stays as it is.
-    void readData();
+    /// A balance that the store does not hold, or holds damaged or beyond the game's bounds, stays
+    /// as it is. Says whether both that it holds were sound.
+    bool readData();
     /// Stores the balances and reads them back, as whole numbers.
     void flushData();
 

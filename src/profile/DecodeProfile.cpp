@@ -1,10 +1,13 @@
 #include "data/DataTables.h"
+#include "engine/platform/SavedJson.h"
 #include "profile/ProfileJson.h"
 #include "profile/SavedValue.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 namespace orbilune {
@@ -18,7 +21,8 @@ void readCount(const SavedValue& saved, int& count)
 
 void readDate(const SavedValue& saved, auto& date)
 {
-    saved["year"].read(date.year, 0, 9999);
+    // Any year that a clock can show: the calendar's arithmetic is in 64 bits.
+    saved["year"].read(date.year, 0, std::numeric_limits<int>::max());
     saved["month"].read(date.month, 0, 12);
     saved["day"].read(date.day, 0, 31);
 }
@@ -176,7 +180,7 @@ void readProfile(const SavedValue& saved, UserData& data, const DataTables& tabl
     readCount(saved["protectNum"], data.protectNum);
     readCount(saved["depotCapacity"], data.depotCapacity);
     saved["diamond"].read(data.diamond, 0, maxDiamonds);
-    saved["energy"].read(data.energy, -maxCount, maxEnergy);
+    saved["energy"].read(data.energy, minEnergy, maxEnergy);
     saved["isFirstPass"].read(data.isFirstPass);
     readLevels(saved["levels"], data.levels);
     readDate(saved["daily"].object(), data.daily);
@@ -191,11 +195,16 @@ void readProfile(const SavedValue& saved, UserData& data, const DataTables& tabl
 
 std::optional<DecodedProfile> decodeProfile(std::string_view text, const DataTables& tables)
 {
-    const auto document = nlohmann::json::parse(text, nullptr, false);
-    if (!document.is_object())
+    nlohmann::json document;
+    std::vector<engine::SavedJsonFlaw> flaws;
+    if (!engine::readSavedJson(text, document, flaws) || !document.is_object())
         return std::nullopt;
 
     DecodedProfile profile;
+    for (const engine::SavedJsonFlaw& flaw : flaws)
+        profile.repairs.push_back(
+            flaw.place.empty() ? "The text " + flaw.what
+                               : fmt::format("{} {}", fmt::join(flaw.place, "."), flaw.what));
     readProfile(SavedValue(document, profile.repairs), profile.data, tables);
     return profile;
 }

@@ -13,6 +13,8 @@
 namespace orbilune {
 
 inline constexpr int maxEnergy = 100;
+/// A charge may take energy below 0, though no level lets it. A full bar below is far enough.
+inline constexpr int minEnergy = -maxEnergy;
 inline constexpr int maxDiamonds = std::numeric_limits<int>::max();
 inline constexpr int maxStars = 3;
 inline constexpr int placesPerExpansion = 10;

@@ -60,7 +60,6 @@ TEST_F(Store, EachDamagedFileIsKeptAsideAndWhatIsSoundInItIsUsed)
         {"[1]", 0},
         {R"({"coins": 3, "name": "x"})", 3},
         {R"({"coins": 4, "deep": )" + nested + "}", 4},
-        {R"({"coins": 1e30})", INT_MAX},
     };
     for (const auto& [text, coins] : cases) {
         folder.write("store.json", text);
@@ -71,6 +70,56 @@ TEST_F(Store, EachDamagedFileIsKeptAsideAndWhatIsSoundInItIsUsed)
     EXPECT_EQ(log.warnings.size(), std::size(cases));
     for (int number = 1; const auto& [text, coins] : cases)
         EXPECT_EQ(readFile(file.string() + ".kept-" + std::to_string(number++)), text);
+}
+
+TEST_F(Store, ABadValueOrTokenCostsItsEntryAloneAndADamagedEntryIsNotWrittenBack)
+{
+    using namespace std::string_literals;
+    const struct {
+        std::string text;
+        int coins;
+        bool isDamaged;
+    } cases[] = {
+        {R"({"coins": 0.5, "gems": 2})", 0, true},
+        {R"({"coins": 1e308, "gems": 2})", INT_MAX, true},
+        {R"({"coins": 18446744073709551615, "gems": 2})", INT_MAX, true},
+        {R"({"coins": 2147483648, "gems": 2})", INT_MAX, true},
+        {R"({"coins": -2147483649, "gems": 2})", INT_MIN, true},
+        {R"({"coins": 5, "gems": 2, "coins": 0})", 5, true},
+        {R"({"coins": 5, "gems": 2, "other": 1e999})", 5, false},
+        {R"({"coins": 5, "gems": 2, "other": -Infinity})", 5, false},
+        {"{\"coins\": 5, \"gems\": 2, \"\xff\": 1}", 5, false},
+        {R"({"coins": 5, "gems": 2, "\ud800": 1})", 5, false},
+        {"{\"coins\": 5, \"gems\": 2}\n\0\0 and more"s, 5, false},
+    };
+    for (int number = 1; const auto& [text, coins, isDamaged] : cases) {
+        SCOPED_TRACE(text);
+        folder.write("store.json", text);
+        const KeyValueStore store(file, log);
+        EXPECT_EQ(store.getInt("coins"), coins);
+        EXPECT_EQ(store.isDamaged("coins"), isDamaged);
+        EXPECT_EQ(store.getInt("gems"), 2);
+        EXPECT_EQ(readFile(file.string() + ".kept-" + std::to_string(number++)), text);
+
+        const KeyValueStore again(file, log);
+        EXPECT_EQ(again.has("coins"), !isDamaged);
+        EXPECT_FALSE(again.isDamaged("coins"));
+        EXPECT_EQ(again.getInt("gems"), 2);
+    }
+}
+
+TEST_F(Store, ADiscardedEntryIsGoneAndItsFileIsKeptAside)
+{
+    folder.write("store.json", R"({"coins": -1, "gems": 2})");
+    {
+        KeyValueStore store(file, log);
+        store.discard("coins");
+        EXPECT_FALSE(store.has("coins"));
+    }
+    EXPECT_EQ(readFile(file.string() + ".kept-1"), R"({"coins": -1, "gems": 2})");
+    const KeyValueStore store(file, log);
+    EXPECT_FALSE(store.has("coins"));
+    EXPECT_EQ(store.getInt("gems"), 2);
 }
 
 TEST(Updates, OnlyANumberAboveTheVersionCodeIsNewer)

@@ -70,6 +70,38 @@ TEST_F(DamagedSave, AnUnreadableProfileIsKeptAsideAndItsBackupIsPlayed)
     }
 }
 
+TEST_F(DamagedSave, ABadTokenOrAnEntryGivenTwiceCostsNoProgress)
+{
+    using namespace std::string_literals;
+    const std::string profile = contents("data5.dat");
+    const std::string store = contents("store.json");
+    const auto put = [](std::string text, const std::string& found, const std::string& put) {
+        return text.replace(text.find(found), found.size(), put);
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {put(profile, R"("boomNum": )", R"("boomNum": 1e999, "x": )"), store},
+        {put(profile, R"("uuid": ")", "\"uuid\": \"\xff"), store},
+        {put(profile, R"("uuid": ")", R"("uuid": "\ud800)"), store},
+        {profile + "\0\0\0 junk"s, store},
+        {std::string(profile).insert(profile.rfind('}'), R"(, "levels": [])"), store},
+        {std::string(profile).insert(1, R"("levels": [], )"), store},
+        {profile, put(store, R"("diamond_num": )", R"("diamond_num": -1, "x": )")},
+        {profile, put(store, R"("diamond_num": )", R"("diamond_num": 0.5, "x": )")},
+        {profile, put(store, R"("diamond_num": )", R"("diamond_num": 2147483648, "x": )")},
+        {profile, put(store, R"("diamond_num": )", R"("diamond_num": 0, "diamond_num": )")},
+    };
+    for (const auto& [damagedProfile, damagedStore] : cases) {
+        SCOPED_TRACE(damagedProfile + damagedStore);
+        write("data5.dat", damagedProfile);
+        write("store.json", damagedStore);
+        restart();
+        enterHub();
+        EXPECT_EQ(std::ssize(savedProfile().levels), wonLevels);
+        EXPECT_TRUE(shows(std::to_string(savings)));
+        close();
+    }
+}
+
 TEST_F(DamagedSave, NoValueOfAnyFieldBreaksAScreen)
 {
     const json sound = json::parse(contents("data5.dat")).flatten();

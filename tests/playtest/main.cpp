@@ -32,7 +32,9 @@ DateTime parseTime(const std::string& text)
     DateTime time;
     const int fields = std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d", &time.year, &time.month,
                                    &time.day, &time.hour, &time.min, &time.sec);
-    if (fields != 6 || toDateTime(toSeconds(time)) != time)
+    // Four digits of year and no sign: the profile keeps no year before 0.
+    if (text.empty() || text.front() < '0' || text.front() > '9' || fields != 6 ||
+        toDateTime(toSeconds(time)) != time)
         throw SetupError("--time " + text + ": give a time such as 2026-01-31T22:00:00.");
     return time;
 }

@@ -3,12 +3,15 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <functional>
+
 namespace orbilune {
 namespace {
 
 using nlohmann::json;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using Loading = ProfileTest;
 
 /// Every field, and none at its default.
@@ -75,8 +78,8 @@ TEST_F(Loading, StoredBalancesWinOverTheFileWithinTheirBounds)
     folder.write("data5.dat", fullProfile);
     folder.write("store.json", R"({"diamond_num": 500, "energy_num": 250})");
     EXPECT_EQ(start().getDiamond(), 500);
-    EXPECT_EQ(user->getEnergy(), 100);
-    EXPECT_EQ(log.warnings.size(), 1u);
+    EXPECT_EQ(user->getEnergy(), 61);
+    EXPECT_EQ(log.warnings.size(), 2u) << "the repair, and keeping the store aside";
 }
 
 TEST_F(Loading, MissingFieldsEmptyCollectionsAndTheIdZeroAreNoDamage)
@@ -106,6 +109,7 @@ TEST_F(Loading, ABadValueIsRepairedAloneAndTheFileIsKeptAsFound)
         {"/depotCapacity", 60.5, 60},
         {"/diamond", -1, 0},
         {"/energy", 101, 100},
+        {"/energy", -999'999'999, minEnergy},
         {"/isFirstPass", 1, false},
         {"/levels", {{"1", 2}}, json::array()},
         {"/levels", std::vector<json>(60, {{"star", 1}, {"time", 0}}),
@@ -113,7 +117,8 @@ TEST_F(Loading, ABadValueIsRepairedAloneAndTheFileIsKeptAsFound)
         {"/levels/0", 7, {{"star", 0}, {"time", 0}}},
         {"/levels/0/star", 4, 3},
         {"/levels/0/total", "5", dropped},
-        {"/energyUpdate/year", 1e12, 9999},
+        {"/energyUpdate/year", 1e12, std::numeric_limits<int>::max()},
+        {"/daily/year", -1, 0},
         {"/task/task1", 53, 52},
         {"/task/task2", 5, 101},
         {"/task/task3", 999, 211},
@@ -176,6 +181,152 @@ TEST_F(Loading, EndlessNestingCostsOnlyTheValueThatHoldsIt)
     EXPECT_EQ(start().getBoomNum(), 9);
     EXPECT_EQ(*start().getDepotMaterial().at(0), (DepotItem{"s", 3}));
     EXPECT_THAT(log.warnings, IsEmpty());
+}
+
+TEST_F(Loading, ADamagedStoredBalanceGivesWayToTheProfilesSoundCopy)
+{
+    const struct {
+        std::string store;
+        int diamonds;
+        int energy;
+    } cases[] = {
+        {R"({"diamond_num": -1, "energy_num": 40})", 900, 40},
+        {R"({"diamond_num": 0.5, "energy_num": 40})", 900, 40},
+        {R"({"diamond_num": 1e308})", 900, 61},
+        {R"({"diamond_num": 18446744073709551615})", 900, 61},
+        {R"({"diamond_num": 2147483648})", 900, 61},
+        {R"({"diamond_num": 500, "diamond_num": 0})", 900, 61},
+        {R"({"energy_num": -999999999, "diamond_num": 500})", 500, 61},
+        {R"({"energy_num": 1e999, "diamond_num": 500})", 500, 61},
+    };
+    for (const auto& [text, diamonds, energy] : cases) {
+        SCOPED_TRACE(text);
+        remove("store.json.kept-1");
+        folder.write("data5.dat", fullProfile);
+        folder.write("store.json", text);
+        EXPECT_EQ(start().getDiamond(), diamonds);
+        EXPECT_EQ(user->getEnergy(), energy);
+        EXPECT_THAT(log.warnings, Not(IsEmpty()));
+
+        user->increaseDiamond(0);
+        EXPECT_EQ(contents("store.json.kept-1"), text);
+        EXPECT_EQ(start().getDiamond(), diamonds);
+        EXPECT_THAT(log.warnings, IsEmpty());
+    }
+}
+
+TEST_F(Loading, OneBadTokenCostsItsValueAlone)
+{
+    using namespace std::string_literals;
+    folder.write("data5.dat", fullProfile);
+    const UserData sound = start().user_data;
+    const std::string garbled = "\xef\xbf\xbd";
+
+    const struct {
+        std::string found;
+        std::string put;
+        std::function<void(UserData&)> cost;
+    } cases[] = {
+        {R"("boomNum": 3)", R"("boomNum": 1e999)", [](UserData& data) { data.boomNum = 0; }},
+        {R"("star": 3)", R"("star": -1e400)", [](UserData& data) { data.levels[0].star = 0; }},
+        {R"("attack": 7.5)", R"("attack": NaN)",
+         [](UserData& data) { data.depot.equipment["e"].attack = 0; }},
+        {R"("min": 58)", R"("min": 058)", [](UserData& data) { data.energyUpdate.min = 0; }},
+        {R"({"uuid": "r")", "{\"uuid\": \"r\xff\"", [](UserData&) {}},
+        {R"({"uuid": "b")", R"({"uuid": "b\ud800")",
+         [&](UserData& data) { data.prop.body.uuid = "b" + garbled; }},
+        {R"("s": {"uuid": "s")", "\"s\xc0\xaf\": {\"uuid\": \"s\"",
+         [&](UserData& data) {
+             data.depot.material.clear();
+             data.depot.material["s" + garbled + garbled] = {"s" + garbled + garbled, 15};
+         }},
+        {"\n}", "\n}\n\0\0\0{\"boomNum\": 0}"s, [](UserData&) {}},
+    };
+    for (int kept = 0; const auto& [found, put, cost] : cases) {
+        SCOPED_TRACE(put);
+        std::string text(fullProfile);
+        text.replace(text.find(found), found.size(), put);
+        folder.write("data5.dat", text);
+        remove("store.json");
+
+        UserData expected = sound;
+        cost(expected);
+        EXPECT_EQ(start().user_data, expected);
+        EXPECT_THAT(log.warnings, Not(IsEmpty()));
+        user->writePlayerData2File();
+        EXPECT_EQ(contents("data5.dat.kept-" + std::to_string(++kept)), text);
+        EXPECT_EQ(start().user_data, expected);
+        EXPECT_THAT(log.warnings, IsEmpty());
+    }
+}
+
+TEST_F(Loading, AKeyGivenTwiceKeepsTheCopyThatHoldsMore)
+{
+    folder.write("data5.dat", fullProfile);
+    const UserData sound = start().user_data;
+    const std::string more =
+        R"([{"star": 1, "time": 0}, {"star": 1, "time": 0}, {"star": 1, "time": 0}])";
+
+    const struct {
+        std::string found;
+        std::string put;
+        std::function<void(UserData&)> cost;
+    } cases[] = {
+        {R"("isFirstPass")", R"("levels": [], "isFirstPass")", [](UserData&) {}},
+        {R"("illustrations")", R"("levels": {}, "depot": [], "illustrations")", [](UserData&) {}},
+        {R"("boomNum": 3)", R"("boomNum": 3, "boomNum": 0)", [](UserData&) {}},
+        {R"("task1": 52)", R"("task1": 1, "task1": 52, "task1": 2)", [](UserData&) {}},
+        {R"("isFirstPass")", R"("levels": )" + more + R"(, "isFirstPass")",
+         [](UserData& data) { data.levels.assign(3, {.star = 1}); }},
+    };
+    for (int kept = 0; const auto& [found, put, cost] : cases) {
+        SCOPED_TRACE(put);
+        std::string text(fullProfile);
+        text.replace(text.find(found), found.size(), put);
+        folder.write("data5.dat", text);
+        remove("store.json");
+
+        UserData expected = sound;
+        cost(expected);
+        EXPECT_EQ(start().user_data, expected);
+        EXPECT_THAT(log.warnings, Not(IsEmpty()));
+        user->writePlayerData2File();
+        EXPECT_EQ(contents("data5.dat.kept-" + std::to_string(++kept)), text);
+    }
+}
+
+TEST_F(Loading, ASoundLoadWritesNothing)
+{
+    start().insertLevel(1);
+    user->increaseDiamond(5);
+    user.reset();
+    store.reset();
+    folder.write("store.json", R"({"diamond_num": 1234, "energy_num": 40})");
+    const auto profileBefore = contents("data5.dat");
+    const auto storeBefore = contents("store.json");
+
+    store.emplace(folder.path() / "store.json", log);
+    store->setBool("isOnceGame", true); // Unwritten, as by a screen that means to flush later.
+    user.emplace(tables, files, *store, log, engine::Platform::android, 7);
+    EXPECT_EQ(user->getDiamond(), 1234);
+    EXPECT_EQ(contents("data5.dat"), profileBefore);
+    EXPECT_EQ(contents("store.json"), storeBefore);
+    EXPECT_THAT(log.warnings, IsEmpty());
+}
+
+TEST_F(Loading, WhatIsSavedAtAnyTimeOfTheClockReadsBackSound)
+{
+    using engine::DateTime;
+    start();
+    for (const DateTime& time : {DateTime{10000, 1, 1, 0, 0, 0}, DateTime{0, 1, 1, 0, 0, 0},
+                                 DateTime{std::numeric_limits<int>::max(), 12, 31, 23, 59, 60}}) {
+        SCOPED_TRACE(time.year);
+        user->setDaily({time.year, time.month, time.day});
+        user->setEnergyUpdate(time);
+        EXPECT_EQ(start().getEnergyUpdate(), time);
+        EXPECT_EQ(user->getDaily(), (Date{time.year, time.month, time.day}));
+        EXPECT_THAT(log.warnings, IsEmpty());
+    }
 }
 
 } // namespace

@@ -61,7 +61,7 @@ TEST_F(Operations, BalancesDropFractionsAndSaturate)
                                  {-62.4, 37},
                                  {0.9, 37},
                                  {-42.0, -5},
-                                 {-1e300, -maxCount},
+                                 {-1e300, minEnergy},
                                  {1e300, 100}}) {
         user->increaseEnergy(delta);
         EXPECT_EQ(user->user_data.energy, energy) << delta;

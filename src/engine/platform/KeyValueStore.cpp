@@ -2,10 +2,12 @@
 
 #include "engine/platform/Files.h"
 #include "engine/platform/SafeFile.h"
+#include "engine/platform/SavedJson.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace engine {
@@ -48,8 +50,26 @@ int KeyValueStore::getInt(std::string_view key, int fallback) const
 void KeyValueStore::set(std::string_view key, Value value)
 {
     const auto [entry, isNew] = entries_.try_emplace(std::string(key), value);
-    changed_ |= isNew || entry->second != value;
+    const auto damaged = damaged_.find(key);
+    changed_ |= isNew || entry->second != value || damaged != damaged_.end();
     entry->second = value;
+    if (damaged != damaged_.end())
+        damaged_.erase(damaged);
+}
+
+void KeyValueStore::discard(std::string_view key)
+{
+    const auto entry = entries_.find(key);
+    if (entry == entries_.end())
+        return;
+    entries_.erase(entry);
+    // A damaged entry's file is kept aside already, or will be at the next write.
+    if (const auto damaged = damaged_.find(key); damaged != damaged_.end()) {
+        damaged_.erase(damaged);
+    } else {
+        fileIsDamaged_ = true;
+        changed_ = true;
+    }
 }
 
 void KeyValueStore::flush()
@@ -61,8 +81,10 @@ void KeyValueStore::flush()
     fileIsDamaged_ = false;
 
     json object = json::object();
-    for (const auto& [key, value] : entries_)
-        object[key] = std::visit([](auto held) { return json(held); }, value);
+    for (const auto& [key, value] : entries_) {
+        if (!isDamaged(key))
+            object[key] = std::visit([](auto held) { return json(held); }, value);
+    }
 
     if (const std::error_code error = replaceFile(file_, object.dump(2) + '\n'))
         log_.warning("Cannot write {}: {}", file_.string(), error.message());
@@ -73,24 +95,33 @@ void KeyValueStore::flush()
 /// Takes what it can from the file, and says whether that was all of it.
 bool KeyValueStore::read()
 {
-    const json object = json::parse(readFile(file_).value_or(""), nullptr, false);
-    if (!object.is_object())
+    json object;
+    std::vector<SavedJsonFlaw> flaws;
+    if (!readSavedJson(readFile(file_).value_or(""), object, flaws) || !object.is_object())
         return false;
 
     using Limits = std::numeric_limits<int>;
-    bool sound = true;
     for (const auto& [key, value] : object.items()) {
         if (value.is_boolean()) {
             entries_[key] = value.get<bool>();
         } else if (value.is_number()) {
-            const double number = std::clamp<double>(value, Limits::min(), Limits::max());
+            const auto found = value.get<double>();
+            const double number =
+                std::clamp<double>(std::trunc(found), Limits::min(), Limits::max());
             entries_[key] = static_cast<int>(number);
-            sound &= number == value.get<double>();
+            if (number != found)
+                damaged_.insert(key);
         } else {
-            sound = false;
+            flaws.push_back({{key}, "is neither a flag nor a number"});
         }
     }
-    return sound;
+    for (const SavedJsonFlaw& flaw : flaws) {
+        if (flaw.place.size() == 1 && entries_.contains(flaw.place.front()))
+            damaged_.insert(flaw.place.front());
+    }
+    for (const std::string& key : damaged_)
+        log_.warning("{}: {} is damaged, and gives way to any sound copy", file_.string(), key);
+    return flaws.empty() && damaged_.empty();
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -15,13 +16,22 @@ namespace engine {
 class KeyValueStore {
 public:
     /// Reads the file if there is one. A damaged one is kept aside, and what is sound in it is
-    /// used.
+    /// used and written anew. A file that is sound is not written until something changes.
     KeyValueStore(std::filesystem::path file, Log& log);
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
     ~KeyValueStore(); // NOLINT(bugprone-exception-escape): only for want of memory
 
     bool has(std::string_view key) const { return entries_.contains(key); }
+
+    /// Whether the file held the entry in a form that had to be mended: a number that is not whole
+    /// or does not fit, or a key given twice. A damaged entry reads as the best that was made of
+    /// it, loses to any sound copy that its reader has, and is not written back unless it is set.
+    bool isDamaged(std::string_view key) const { return damaged_.contains(key); }
+
+    /// Forgets an entry that the store took for sound but its reader does not, such as a balance
+    /// below 0. The file that held it is kept aside before the next write.
+    void discard(std::string_view key);
 
     /// `fallback` is the answer when the entry is absent or of the other type.
     bool getBool(std::string_view key, bool fallback = false) const;
@@ -45,6 +55,7 @@ private:
     std::filesystem::path file_;
     Log& log_;
     std::map<std::string, Value, std::less<>> entries_;
+    std::set<std::string, std::less<>> damaged_;
     bool changed_ = false;
     bool fileIsDamaged_ = false;
 };
