@@ -79,9 +79,9 @@ TEST_F(DamagedSave, ABadTokenOrAnEntryGivenTwiceCostsNoProgress)
         return text.replace(text.find(found), found.size(), put);
     };
     const std::pair<std::string, std::string> cases[] = {
-        {put(profile, R"("boomNum": )", R"("boomNum": 1e999, "x": )"), store},
-        {put(profile, R"("uuid": ")", "\"uuid\": \"\xff"), store},
-        {put(profile, R"("uuid": ")", R"("uuid": "\ud800)"), store},
+        {put(profile, R"("boomNum":)", R"("boomNum":1e999,"x":)"), store},
+        {put(profile, R"("uuid":")", "\"uuid\":\"\xff"), store},
+        {put(profile, R"("uuid":")", R"("uuid":"\ud800)"), store},
         {profile + "\0\0\0 junk"s, store},
         {std::string(profile).insert(profile.rfind('}'), R"(, "levels": [])"), store},
         {std::string(profile).insert(1, R"("levels": [], )"), store},
