@@ -129,11 +129,12 @@ TEST_F(MovedGame, ABrokenTableStopsItWithATracebackBeforeAProfileIsTouched)
 class Playtest : public Test {
 protected:
     /// One answer for each line of `script`.
-    std::vector<json> play(std::string_view script, const std::string& prefix = "")
+    std::vector<json> play(std::string_view script, const std::string& prefix = "",
+                           std::string_view time = "2026-01-31T22:00:00")
     {
         Program driver(fmt::format("{} {} {} --save-dir save --size 540x960 --platform android "
-                                   "--time 2026-01-31T22:00:00",
-                                   headless, prefix, shellWord(programFolder() / "playtest")),
+                                   "--time {}",
+                                   headless, prefix, shellWord(programFolder() / "playtest"), time),
                        folder.path(), script);
         EXPECT_EQ(driver.finish(), 0) << driver.err();
         console = driver.err();
@@ -201,6 +202,21 @@ TEST_F(Playtest, AnswersEveryBadLineWithAnErrorAndGoesOn)
     for (const std::string& line : linesOf(bad))
         EXPECT_TRUE((answer++)->contains("error")) << line;
     EXPECT_EQ(answer->at("scene"), "hub");
+}
+
+TEST_F(Playtest, WhatItSavesAtTheLastMomentItAcceptsReadsBackSound)
+{
+    play(toTheHub + "wait 600\nback", "", "9999-12-31T23:59:59");
+    EXPECT_EQ(json::parse(readFile(save / "data5.dat").value()).at("daily").at("year"), 10000);
+    play("wait 120", "", "9999-12-31T23:59:59");
+    EXPECT_THAT(console, Not(HasSubstr("kept as")));
+
+    for (const std::string_view time : {"-001-01-01T00:00:00", "10000-01-01T00:00:00"}) {
+        Program driver(fmt::format("{} {} --save-dir save --time {}", headless,
+                                   shellWord(programFolder() / "playtest"), time),
+                       folder.path(), "");
+        EXPECT_NE(driver.finish(), 0) << time;
+    }
 }
 
 TEST_F(Playtest, AReadOnlySaveFolderIsReportedAndTheGameGoesOn)
