@@ -147,13 +147,13 @@ TEST(TopBar, CatchesUpOnAnyGapAndEnergy)
         {"over the end of a long month", 0, {2026, 1, 31, 23, 50, 0}, {2026, 2, 1, 0, 10, 0}, 4},
         {"a first run", 0, {}, {2026, 3, 14, 10, 0, 0}, maxEnergy},
         {"full", maxEnergy, {2026, 3, 14, 9, 0, 0}, {2026, 3, 14, 10, 0, 0}, maxEnergy},
-        {"ten years, far below 0",
-         -maxCount,
+        {"ten years, as far below 0 as energy goes",
+         minEnergy,
          {2016, 3, 14, 10, 0, 0},
          {2026, 3, 14, 10, 0, 0},
-         -maxCount + 3652 * 288},
-        {"for ever, far below 0",
-         -maxCount,
+         maxEnergy},
+        {"for ever, as far below 0 as energy goes",
+         minEnergy,
          {-2'000'000'000, 1, 1, 0, 0, 0},
          {2026, 3, 14, 10, 0, 0},
          maxEnergy},
@@ -309,16 +309,17 @@ TEST(TopBar, AsksForANotificationUnlessItIsLeftForABattle)
 
 TEST(TopBar, TheNotificationComesWhenTheLastPointDoes)
 {
-    constexpr int never = std::numeric_limits<int>::max();
     const struct {
         int energy;
         std::chrono::seconds intoRun;
         std::vector<int> alarms;
-    } cases[]{
-        {40, 0s, {60 * 300}},     {40, 100s, {59 * 300 + 200}}, {99, 250s, {50}},
-        {99, 300s, {}},           {maxEnergy, 100s, {}},        {0, 3725s, {87 * 300 + 175}},
-        {-maxCount, 0s, {never}},
-    };
+    } cases[]{{40, 0s, {60 * 300}},
+              {40, 100s, {59 * 300 + 200}},
+              {99, 250s, {50}},
+              {99, 300s, {}},
+              {maxEnergy, 100s, {}},
+              {0, 3725s, {87 * 300 + 175}},
+              {minEnergy, 0s, {(maxEnergy - minEnergy) * 300}}};
     for (const auto& [energy, intoRun, alarms] : cases) {
         HubGame player(onAndroid);
         setEnergy(player, energy);
