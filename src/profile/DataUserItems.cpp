@@ -14,15 +14,26 @@ namespace {
 template <class Item, class Row>
 std::vector<Live<Item>> bestFirst(ItemMap<Item>& items, const Table<Row>& rows)
 {
-    std::vector<Live<Item>> list;
+    // The keys are taken once, since a depot may hold a great many items and a handle finds its
+    // item anew each time it is used.
+    struct Entry {
+        int quality;
+        int id;
+        const std::string* uuid;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(items.size());
     for (const auto& [uuid, item] : items) {
-        if (rows.contains(item.id))
-            list.emplace_back(items, uuid);
+        if (const auto row = rows.find(item.id); row != rows.end())
+            entries.push_back({row->second.quality, item.id, &uuid});
     }
-    std::ranges::stable_sort(list, {}, [&rows](const Live<Item>& item) {
-        const int id = item->id;
-        return std::pair(-rows.at(id).quality, id);
-    });
+    std::ranges::stable_sort(
+        entries, {}, [](const Entry& entry) { return std::pair(-entry.quality, entry.id); });
+
+    std::vector<Live<Item>> list;
+    list.reserve(entries.size());
+    for (const Entry& entry : entries)
+        list.emplace_back(items, *entry.uuid);
     return list;
 }
 

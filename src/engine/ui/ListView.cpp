@@ -25,6 +25,7 @@ void ListView::clearRows()
 {
     content().removeAllChildren();
     rows_.clear();
+    firstShown_ = endShown_ = 0;
     restack(0);
 }
 
@@ -34,6 +35,7 @@ Node& ListView::row(std::size_t index)
     if (!entry.node) {
         Node& built = entry.build ? content().addChild(entry.build()) : content().add();
         entry.node = built;
+        place(index);
         return built;
     }
     return *entry.node;
@@ -54,20 +56,37 @@ void ListView::restack(std::size_t first)
 
 void ListView::onScroll()
 {
-    const Size area = content().size();
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        const Row& entry = rows_[i];
-        if (entry.top + entry.height <= offset() || entry.top >= offset() + viewLength()) {
-            if (entry.node)
-                entry.node->setVisible(false);
-            continue;
-        }
+    // Rows are stacked downwards, so both their tops and their bottoms only grow.
+    const auto first = std::ranges::partition_point(
+        rows_, [this](const Row& entry) { return entry.top + entry.height <= offset(); });
+    const auto end = std::ranges::partition_point(first, rows_.end(), [this](const Row& entry) {
+        return entry.top < offset() + viewLength();
+    });
 
-        Node& node = row(i);
-        node.setVisible(true);
-        node.setAnchor(anchors::center);
-        node.setPosition({area.width / 2, area.height - entry.top - entry.height / 2});
+    const std::size_t wasFirst = std::min(firstShown_, rows_.size());
+    const std::size_t wasEnd = std::min(endShown_, rows_.size());
+    firstShown_ = static_cast<std::size_t>(first - rows_.begin());
+    endShown_ = static_cast<std::size_t>(end - rows_.begin());
+    for (std::size_t i = wasFirst; i < wasEnd; ++i) {
+        if (rows_[i].node && (i < firstShown_ || i >= endShown_))
+            rows_[i].node->setVisible(false);
     }
+    for (std::size_t i = firstShown_; i < endShown_; ++i) {
+        if (rows_[i].node)
+            place(i);
+        else
+            row(i);
+    }
+}
+
+void ListView::place(std::size_t index)
+{
+    const Row& entry = rows_[index];
+    Node& node = *entry.node;
+    node.setVisible(index >= firstShown_ && index < endShown_);
+    node.setAnchor(anchors::center);
+    node.setPosition(
+        {content().size().width / 2, content().size().height - entry.top - entry.height / 2});
 }
 
 } // namespace engine

@@ -44,9 +44,14 @@ private:
 
     void append(Row row);
     void restack(std::size_t first);
+    /// Puts a built row in its place, if it is in view, and hides it if not.
+    void place(std::size_t index);
 
     std::vector<Row> rows_;
     double spacing_ = 0;
+    /// The rows in view at the last scroll, so that a scroll visits only those and the new ones.
+    std::size_t firstShown_ = 0;
+    std::size_t endShown_ = 0;
 };
 
 } // namespace engine
