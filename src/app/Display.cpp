@@ -47,8 +47,10 @@ std::unique_ptr<Sprite> Display::newSprite(std::string_view source, Vec2 positio
         return newSprite(newSpriteFrame(source.substr(1)), position);
 
     FramePtr image = assets_.frames.image(source);
-    if (!image)
+    if (!image) {
         echoError("display.newSprite() - create sprite failure, filename", source);
+        image = assets_.frames.standIn();
+    }
     return newSprite(std::move(image), position);
 }
 
@@ -62,8 +64,10 @@ std::unique_ptr<Sprite> Display::newSprite(FramePtr frame, Vec2 position)
 FramePtr Display::newSpriteFrame(std::string_view name) const
 {
     FramePtr frame = assets_.frames.find(name);
-    if (!frame)
+    if (!frame) {
         echoError("display.newSpriteFrame() - invalid frameName", name);
+        frame = assets_.frames.standIn();
+    }
     return frame;
 }
 
@@ -93,9 +97,9 @@ std::unique_ptr<Label> Display::newBitmapLabel(std::string_view text, std::strin
     return std::make_unique<Label>(assets_.fonts.bitmap(font), text);
 }
 
-std::unique_ptr<Armature> Display::newArmature(std::string_view file) const
+std::unique_ptr<Armature> Display::newArmature(std::string_view file, Size standInSize) const
 {
-    return std::make_unique<Armature>(assets_.armature(file));
+    return std::make_unique<Armature>(assets_.armature(file), assets_.frames.standIn(standInSize));
 }
 
 std::unique_ptr<ParticleSystem> Display::newParticles(std::string_view file) const

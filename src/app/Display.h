@@ -44,6 +44,7 @@ public:
                                               engine::Vec2 position = {0, 0}) const;
     static std::unique_ptr<engine::Sprite> newSprite(engine::FramePtr frame,
                                                      engine::Vec2 position = {0, 0});
+    /// A frame that is in none of the loaded sheets is reported, and shown as a plain box.
     engine::FramePtr newSpriteFrame(std::string_view name) const;
 
     /// The frames named `pattern` with 1 to `count` in the place of its "{}".
@@ -59,7 +60,9 @@ public:
     std::unique_ptr<engine::Label> newBitmapLabel(std::string_view text,
                                                   std::string_view font) const;
 
-    std::unique_ptr<engine::Armature> newArmature(std::string_view file) const;
+    /// An armature that cannot be loaded is reported, and shows a plain box of `standInSize`.
+    std::unique_ptr<engine::Armature> newArmature(std::string_view file,
+                                                  engine::Size standInSize = {160, 160}) const;
     std::unique_ptr<engine::ParticleSystem> newParticles(std::string_view file) const;
 
     /// Without `texture` the frames are cut from the texture that the list names.

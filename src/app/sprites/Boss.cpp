@@ -18,6 +18,8 @@ namespace {
 enum Movement { firstForm, secondForm, firstIdle, secondIdle };
 
 constexpr Seconds openingDelay = 1s;
+/// What a boss whose armature cannot be loaded shows, so that it can still be fought.
+constexpr Size standInSize{360, 240};
 constexpr double hitShareOfSize = 0.6;
 constexpr int chainLength = 25;
 constexpr Seconds chainInterval = 0.2s;
@@ -35,7 +37,7 @@ std::string Boss::armatureFile(int id)
 Boss::Boss(Game& game, int id, int positionID, double hpFactor, double bulletFactor)
     : Enemy(game, id, rowOf(game, id), positionID, bulletFactor),
       phase_(hasTwoPhases(id) ? Phase::first : Phase::only),
-      armature_(addChild(game.display.newArmature(armatureFile(id))))
+      armature_(addChild(game.display.newArmature(armatureFile(id), standInSize)))
 {
     const EnemyRow& row = rowOf(game, id);
     hitSize_ = armature_.extent() * row.scale * hitShareOfSize;

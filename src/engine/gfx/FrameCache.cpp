@@ -38,6 +38,23 @@ SpriteFrame readFrame(const PropertyList& entry, const TexturePtr& texture)
     return frame;
 }
 
+/// A grey box with a light rim. It is drawn stretched, so it stays a box at any size.
+Image standInImage()
+{
+    constexpr int side = 16;
+    constexpr std::uint8_t rim[]{220, 220, 220, 255};
+    constexpr std::uint8_t fill[]{72, 72, 80, 200};
+    Image image{side, side, {}};
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const bool isRim = x == 0 || y == 0 || x == side - 1 || y == side - 1;
+            image.pixels.insert(image.pixels.end(), std::begin(isRim ? rim : fill),
+                                std::end(isRim ? rim : fill));
+        }
+    }
+    return image;
+}
+
 bool isUnused(const std::pair<const std::string, FramePtr>& entry)
 {
     return entry.second.use_count() <= 1;
@@ -63,13 +80,21 @@ FrameCache::Frames FrameCache::parseSheet(const std::string& xml, std::string_vi
     const TexturePtr pixels = textures_.load(
         texture.empty() ? siblingPath(list, sheet.dictionary("metadata").text("textureFileName"))
                         : std::string(texture));
-    if (!pixels)
-        return {};
 
+    // Without its texture, whose loss has been reported, the sheet still gives each frame its
+    // name and size, as a plain box.
     Frames frames;
     const PropertyList entries = sheet.dictionary("frames");
-    for (const std::string& name : entries.keys())
-        frames[name] = std::make_shared<SpriteFrame>(readFrame(entries.dictionary(name), pixels));
+    for (const std::string& name : entries.keys()) {
+        if (pixels) {
+            frames[name] =
+                std::make_shared<SpriteFrame>(readFrame(entries.dictionary(name), pixels));
+        } else {
+            const FramePtr box =
+                standIn(readFrame(entries.dictionary(name), standIn()->texture).size);
+            frames[name] = box;
+        }
+    }
     return frames;
 }
 
@@ -91,6 +116,16 @@ FramePtr FrameCache::image(std::string_view path)
         const TexturePtr texture = textures_.load(path);
         return texture ? std::make_shared<SpriteFrame>(SpriteFrame::whole(texture)) : nullptr;
     });
+}
+
+FramePtr FrameCache::standIn(Size size)
+{
+    if (!standInTexture_)
+        standInTexture_ = std::make_shared<const Texture>(standInImage());
+    SpriteFrame frame = SpriteFrame::whole(standInTexture_);
+    frame.size = size;
+    frame.inked = {0, 0, size.width, size.height};
+    return std::make_shared<const SpriteFrame>(std::move(frame));
 }
 
 void FrameCache::purge()

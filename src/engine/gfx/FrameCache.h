@@ -26,6 +26,13 @@ public:
     /// A whole image file as a frame, or nothing when it cannot be loaded.
     FramePtr image(std::string_view path);
 
+    /// A plain box for a picture that could not be had, so that what shows it can still be seen
+    /// and touched. It is as large as the picture would have been, where that is known.
+    FramePtr standIn(Size size = standInSize);
+
+    /// Of a stand-in whose picture gives no size.
+    static constexpr Size standInSize{64, 64};
+
     /// Forgets every sheet and image that no node or animation shows any part of.
     void purge();
 
@@ -40,6 +47,7 @@ private:
     ByName<Frames> sheets_;
     ByName<std::weak_ptr<const SpriteFrame>> index_;
     Frames images_;
+    TexturePtr standInTexture_;
 };
 
 } // namespace engine

@@ -35,14 +35,17 @@ Value valueAt(const Track<Value>& track, Seconds time)
 
 } // namespace
 
-Armature::Armature(std::shared_ptr<const ArmatureData> data) : data_(std::move(data))
+Armature::Armature(std::shared_ptr<const ArmatureData> data, FramePtr standIn)
+    : data_(std::move(data)), standIn_(data_ ? nullptr : std::move(standIn))
 {
     enableOnTick();
 }
 
 Size Armature::extent() const
 {
-    return data_ ? data_->size : Size{};
+    if (data_)
+        return data_->size;
+    return standIn_ ? standIn_->size : Size{};
 }
 
 void Armature::play(int index)
@@ -85,8 +88,12 @@ void Armature::onTick()
 
 void Armature::drawSelf(DrawList& list, const DrawState& state) const
 {
-    if (!data_)
+    if (!data_) {
+        if (standIn_)
+            list.addFrame(state.transform.shifted(-standIn_->size.center()), *standIn_,
+                          paint(state));
         return;
+    }
 
     const Movement& movement = movement_ ? *movement_ : data_->rest;
     std::vector<DrawState> limbs;

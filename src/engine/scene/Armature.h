@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/gfx/SpriteFrame.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -11,10 +12,10 @@ struct Movement;
 /// children are placed too, is the centre of the figure.
 class Armature : public Node {
 public:
-    /// Without data it shows nothing and never completes a movement.
-    explicit Armature(std::shared_ptr<const ArmatureData> data);
+    /// Without data it shows `standIn`, if any, in its place, and never completes a movement.
+    explicit Armature(std::shared_ptr<const ArmatureData> data, FramePtr standIn = nullptr);
 
-    /// The size of the figure, before scaling.
+    /// The size of the figure, before scaling; that of the stand-in when there is no data.
     Size extent() const;
 
     /// Starts a movement from its beginning. An index without a movement changes nothing.
@@ -32,6 +33,7 @@ protected:
 
 private:
     std::shared_ptr<const ArmatureData> data_;
+    FramePtr standIn_;
     const Movement* movement_ = nullptr;
     Seconds time_{};
     bool isPlaying_ = false;

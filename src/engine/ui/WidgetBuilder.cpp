@@ -63,7 +63,7 @@ void readTouch(Widget& widget, JsonReader& fields)
 
 class Builder {
 public:
-    explicit Builder(Assets& assets) : assets_(assets) {}
+    Builder(Assets& assets, std::string_view file) : assets_(assets), file_(file) {}
 
     void addChildren(Node& parent, JsonReader& fields)
     {
@@ -113,17 +113,20 @@ private:
         return node;
     }
 
-    /// A name with a folder is an image file; any other is a frame of the sheets.
+    /// A name with a folder is an image file; any other is a frame of the sheets. A picture that
+    /// is missing is reported and shown as a plain box, so that a button can still be pressed.
     FramePtr frame(JsonReader& fields, const std::string& key = "frame")
     {
         const std::optional<std::string> name = fields.text(key);
         if (!name)
             return nullptr;
-        FramePtr found = name->find('/') == std::string::npos ? assets_.frames.find(*name)
-                                                              : assets_.frames.image(*name);
-        if (!found)
-            fields.refuse(key, "names " + *name + ", which is in none of the sheets");
-        return found;
+        const bool isFile = name->find('/') != std::string::npos;
+        if (FramePtr found = isFile ? assets_.frames.image(*name) : assets_.frames.find(*name))
+            return found;
+        assets_.reader.report(
+            file_, "\"" + key + "\" names " + *name +
+                       (isFile ? ", which cannot be loaded" : ", which is in none of the sheets"));
+        return assets_.frames.standIn();
     }
 
     NodePtr panel(JsonReader& fields)
@@ -202,6 +205,7 @@ private:
     NodePtr pageView(JsonReader&) { return std::make_unique<PageView>(); }
 
     Assets& assets_;
+    std::string file_;
 };
 
 } // namespace
@@ -213,7 +217,7 @@ void buildLayout(Layout& layout, const nlohmann::json& document, Assets& assets)
         assets.frames.addSheet(sheet.get<std::string>());
     readSize(layout, fields);
     readTouch(layout, fields);
-    Builder(assets).addChildren(layout, fields);
+    Builder(assets, layout.file()).addChildren(layout, fields);
     fields.finish();
 }
 
