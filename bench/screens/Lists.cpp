@@ -11,17 +11,19 @@ using namespace orbilune;
 
 namespace {
 
-/// A player on the hub screen whose depot holds `pieces` pieces of equipment, as many gems and a
-/// tenth as many materials.
+/// A player on the hub screen whose depot holds `pieces` items: six tenths of them equipment,
+/// three tenths gems and the rest materials.
 class Hoarder : public HubGame {
 public:
     explicit Hoarder(int pieces)
     {
         DataUser& profile = this->profile();
         for (int i = 0; i < pieces; ++i) {
-            profile.gift_addEquipment({.id = i % equipmentCount + 1});
-            profile.gift_addResource(16 + i % 15);
-            if (i % 10 == 0)
+            if (i % 10 < 6)
+                profile.gift_addEquipment({.id = i % equipmentCount + 1});
+            else if (i % 10 < 9)
+                profile.gift_addResource(16 + i % 15);
+            else
                 profile.gift_addMaterial(1 + i % 15);
         }
     }

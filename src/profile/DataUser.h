@@ -122,6 +122,10 @@ public:
 
     std::vector<LiveEquipment> getDepotEquiment();
     std::vector<LiveDepotItem> getDepotResource();
+    /// The same, to be read at once: unlike a handle, a pointer does not tell that its item has
+    /// gone. Each handle looks its item up, which tells in a depot of many thousands.
+    std::vector<const EquipmentItem*> depotEquipmentInOrder() const;
+    std::vector<const DepotItem*> depotResourcesInOrder() const;
     std::vector<LiveDepotItem> getDepotMaterial();
 
     /// The depot's pieces for a slot, led by the worn one if `withEquipped`.

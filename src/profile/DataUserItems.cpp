@@ -4,37 +4,62 @@
 #include "profile/DataUser.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace orbilune {
 
 namespace {
 
-/// Handles to the items, by the quality of their rows. Equal qualities go by id, so that like items
-/// stand together.
+template <class Item>
+using Stored = const typename ItemMap<Item>::value_type*;
+
+/// The items, by the quality of their rows. Equal qualities go by id, so that like items stand
+/// together.
 template <class Item, class Row>
-std::vector<Live<Item>> bestFirst(ItemMap<Item>& items, const Table<Row>& rows)
+std::vector<Stored<Item>> bestFirst(const ItemMap<Item>& items, const Table<Row>& rows,
+                                    const std::function<bool(int id)>& isWanted = {})
 {
-    // The keys are taken once, since a depot may hold a great many items and a handle finds its
-    // item anew each time it is used.
     struct Entry {
         int quality;
         int id;
-        const std::string* uuid;
+        Stored<Item> item;
     };
     std::vector<Entry> entries;
     entries.reserve(items.size());
-    for (const auto& [uuid, item] : items) {
-        if (const auto row = rows.find(item.id); row != rows.end())
-            entries.push_back({row->second.quality, item.id, &uuid});
+    for (const auto& stored : items) {
+        const int id = stored.second.id;
+        const auto row = rows.find(id);
+        if (row != rows.end() && (!isWanted || isWanted(id)))
+            entries.push_back({row->second.quality, id, &stored});
     }
     std::ranges::stable_sort(
         entries, {}, [](const Entry& entry) { return std::pair(-entry.quality, entry.id); });
 
-    std::vector<Live<Item>> list;
+    std::vector<Stored<Item>> list;
     list.reserve(entries.size());
     for (const Entry& entry : entries)
-        list.emplace_back(items, *entry.uuid);
+        list.push_back(entry.item);
     return list;
+}
+
+template <class Item>
+std::vector<Live<Item>> handlesTo(ItemMap<Item>& items, const std::vector<Stored<Item>>& list)
+{
+    std::vector<Live<Item>> handles;
+    handles.reserve(list.size());
+    for (const Stored<Item> stored : list)
+        handles.emplace_back(items, stored->first);
+    return handles;
+}
+
+template <class Item>
+std::vector<const Item*> itemsOf(const std::vector<Stored<Item>>& list)
+{
+    std::vector<const Item*> items;
+    items.reserve(list.size());
+    for (const Stored<Item> stored : list)
+        items.push_back(&stored->second);
+    return items;
 }
 
 } // namespace
@@ -90,25 +115,41 @@ int DataUser::getPropCount() const
     return static_cast<int>(user_data.depot.equipment.size() + user_data.depot.resource.size());
 }
 
+std::vector<const EquipmentItem*> DataUser::depotEquipmentInOrder() const
+{
+    return itemsOf<EquipmentItem>(
+        bestFirst(user_data.depot.equipment, tables_.dataProp.tables().playerEquip));
+}
+
+std::vector<const DepotItem*> DataUser::depotResourcesInOrder() const
+{
+    return itemsOf<DepotItem>(bestFirst(user_data.depot.resource, tables_.dataProp.tables().prop));
+}
+
 std::vector<LiveEquipment> DataUser::getDepotEquiment()
 {
-    return bestFirst(user_data.depot.equipment, tables_.dataProp.tables().playerEquip);
+    return handlesTo(user_data.depot.equipment,
+                     bestFirst(user_data.depot.equipment, tables_.dataProp.tables().playerEquip));
 }
 
 std::vector<LiveDepotItem> DataUser::getDepotResource()
 {
-    return bestFirst(user_data.depot.resource, tables_.dataProp.tables().prop);
+    return handlesTo(user_data.depot.resource,
+                     bestFirst(user_data.depot.resource, tables_.dataProp.tables().prop));
 }
 
 std::vector<LiveDepotItem> DataUser::getDepotMaterial()
 {
-    return bestFirst(user_data.depot.material, tables_.dataProp.tables().prop);
+    return handlesTo(user_data.depot.material,
+                     bestFirst(user_data.depot.material, tables_.dataProp.tables().prop));
 }
 
 std::vector<LiveEquipment> DataUser::getAll(Slot slot, bool withEquipped)
 {
-    std::vector<LiveEquipment> pieces = getDepotEquiment();
-    std::erase_if(pieces, [slot](const LiveEquipment& piece) { return slotOf(piece->id) != slot; });
+    std::vector<LiveEquipment> pieces =
+        handlesTo(user_data.depot.equipment,
+                  bestFirst(user_data.depot.equipment, tables_.dataProp.tables().playerEquip,
+                            [slot](int id) { return slotOf(id) == slot; }));
     if (withEquipped)
         pieces.insert(pieces.begin(), getWorn(slot));
     return pieces;

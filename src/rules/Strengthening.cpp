@@ -76,9 +76,9 @@ std::vector<Fodder> fodderFor(DataUser& dataUser, const EquipmentItem& chosen)
 {
     const DataProp::Tables& rows = dataUser.tables().dataProp.tables();
     std::vector<Fodder> fodder;
-    for (const LiveDepotItem& gem : dataUser.getDepotResource())
+    for (const DepotItem* gem : dataUser.depotResourcesInOrder())
         fodder.push_back({gem->uuid, gem->id, rows.prop.at(gem->id).experience});
-    for (const LiveEquipment& piece : dataUser.getDepotEquiment()) {
+    for (const EquipmentItem* piece : dataUser.depotEquipmentInOrder()) {
         if (piece->uuid != chosen.uuid) {
             fodder.push_back({piece->uuid, codeOfEquipment(piece->id),
                               rows.playerEquip.at(piece->id).experience});

@@ -125,6 +125,37 @@ TEST_F(Touches, AListBuildsWhatIsSeenAndScrollsWithoutPressing)
     EXPECT_THAT(heard, ElementsAre("2"));
 }
 
+// Rows given in one go are built as they come into view, wherever the list jumps, and those that
+// leave the view are hidden until they come back.
+TEST_F(Touches, AListOfManyRowsShowsOnlyThoseInViewWhereverItJumps)
+{
+    auto& list = place<ListView>({0, 100, 640, 400});
+    std::vector<std::size_t> built;
+    list.addRows(100'000, 100, [&](std::size_t item) {
+        built.push_back(item);
+        auto button = std::make_unique<Button>();
+        button->setSize({640, 100});
+        button->onTap(says(std::to_string(item)));
+        return button;
+    });
+    EXPECT_THAT(built, ElementsAre(0, 1, 2, 3));
+
+    for (const auto& [offset, shown] :
+         {std::pair{5'000'050.0, 50'000}, {9'999'600.0, 99'996}, {0.0, 0}, {5'000'050.0, 50'000}}) {
+        list.jumpTo(offset);
+        heard.clear();
+        for (const double y : {480, 380, 280, 180})
+            tap({300, y});
+        EXPECT_THAT(heard, ElementsAre(std::to_string(shown), std::to_string(shown + 1),
+                                       std::to_string(shown + 2), std::to_string(shown + 3)))
+            << "at " << offset;
+    }
+    EXPECT_EQ(built.size(), 13u);
+    EXPECT_EQ(std::ranges::count_if(list.content().children(),
+                                    [](const Node* row) { return row->isVisible(); }),
+              5);
+}
+
 TEST_F(Touches, AFlungListCoastsIsCaughtAndSpringsBackFromItsEnd)
 {
     ListView& list = longList();

@@ -12,7 +12,21 @@ void ListView::setSpacing(double spacing)
 
 void ListView::addRow(double height, RowBuilder build)
 {
-    append({height, std::move(build)});
+    builders_.push_back([build = std::move(build)](std::size_t) { return build(); });
+    append({.height = height, .builder = builders_.size() - 1});
+}
+
+void ListView::addRows(std::size_t count, double height, ItemRowBuilder build)
+{
+    if (count == 0)
+        return;
+
+    builders_.push_back(std::move(build));
+    const std::size_t first = rows_.size();
+    rows_.reserve(first + count);
+    for (std::size_t item = 0; item < count; ++item)
+        rows_.push_back({.height = height, .builder = builders_.size() - 1, .item = item});
+    restack(first);
 }
 
 void ListView::append(Row row)
@@ -25,6 +39,7 @@ void ListView::clearRows()
 {
     content().removeAllChildren();
     rows_.clear();
+    builders_.clear();
     firstShown_ = endShown_ = 0;
     restack(0);
 }
@@ -33,10 +48,12 @@ Node& ListView::row(std::size_t index)
 {
     Row& entry = rows_.at(index);
     if (!entry.node) {
-        Node& built = entry.build ? content().addChild(entry.build()) : content().add();
-        entry.node = built;
+        Node& made = entry.builder == readyMade
+                         ? content().add()
+                         : content().addChild(builders_[entry.builder](entry.item));
+        entry.node = made;
         place(index);
-        return built;
+        return made;
     }
     return *entry.node;
 }

@@ -43,9 +43,6 @@ DepotLayer::DepotLayer(Game& game) : Layer(game), layout_(addLayout(GAME_UI::N_D
     onAndroidBack([this] { close(); });
 
     showCount();
-    listEquipment();
-    listResources();
-    listMaterials();
     select(Tab::equipment);
 }
 
@@ -61,6 +58,7 @@ ListView& DepotLayer::listOf(Tab tab)
 
 void DepotLayer::select(Tab tab)
 {
+    list(tab);
     buttonOf(tab_).setSelected(false);
     listOf(tab_).setVisible(false);
     tab_ = tab;
@@ -82,24 +80,38 @@ void DepotLayer::showCount()
     layout_.get<ProgressBar>("fullness").setPercent(100.0 * used / std::max(capacity, 1));
 }
 
+void DepotLayer::list(Tab tab)
+{
+    // A tab is listed when it is first shown, since a list costs what its depot holds.
+    bool& isListed = isListed_[static_cast<std::size_t>(tab)];
+    if (std::exchange(isListed, true))
+        return;
+    switch (tab) {
+    case Tab::equipment:
+        return listEquipment();
+    case Tab::resources:
+        return listResources();
+    case Tab::materials:
+        return listMaterials();
+    }
+}
+
 void DepotLayer::listEquipment()
 {
-    ListView& list = listOf(Tab::equipment);
-    for (const LiveEquipment& piece : game_.dataUser().getDepotEquiment()) {
-        list.addRow(ItemRow::height, [this, piece] {
-            return forSale(std::make_unique<ItemRow>(game_, *this, *piece, wording), piece->uuid);
-        });
-    }
+    equipment_ = game_.dataUser().getDepotEquiment();
+    listOf(Tab::equipment).addRows(equipment_.size(), ItemRow::height, [this](std::size_t i) {
+        const EquipmentItem& piece = *equipment_[i];
+        return forSale(std::make_unique<ItemRow>(game_, *this, piece, wording), piece.uuid);
+    });
 }
 
 void DepotLayer::listResources()
 {
-    ListView& list = listOf(Tab::resources);
-    for (const LiveDepotItem& item : game_.dataUser().getDepotResource()) {
-        list.addRow(ItemRow::height, [this, item] {
-            return forSale(std::make_unique<ItemRow>(game_, *this, item->id, wording), item->uuid);
-        });
-    }
+    resources_ = game_.dataUser().getDepotResource();
+    listOf(Tab::resources).addRows(resources_.size(), ItemRow::height, [this](std::size_t i) {
+        const DepotItem& item = *resources_[i];
+        return forSale(std::make_unique<ItemRow>(game_, *this, item.id, wording), item.uuid);
+    });
 }
 
 void DepotLayer::listMaterials()
@@ -149,16 +161,14 @@ void DepotLayer::completeSale()
     game_.events.send(RefreshDiamond{});
 
     // Listing anew is simpler than closing the gaps; the player keeps the place they had.
-    ListView& list = listOf(tab_);
-    const double place = list.offset();
-    listOf(Tab::equipment).clearRows();
-    listOf(Tab::resources).clearRows();
-    listEquipment();
-    listResources();
-    list.jumpTo(place);
-
+    const double place = listOf(tab_).offset();
+    for (const Tab sold : {Tab::equipment, Tab::resources}) {
+        listOf(sold).clearRows();
+        isListed_[static_cast<std::size_t>(sold)] = false;
+    }
     showCount();
     select(tab_);
+    listOf(tab_).jumpTo(place);
 }
 
 void DepotLayer::offerExpansion()

@@ -22,6 +22,7 @@ private:
     void select(Tab tab);
     void showCount();
 
+    void list(Tab tab);
     void listEquipment();
     void listResources();
     void listMaterials();
@@ -35,6 +36,10 @@ private:
 
     engine::Layout& layout_;
     Tab tab_ = Tab::equipment;
+    std::array<bool, 3> isListed_{}; ///< By `Tab`.
+    /// What the rows of the first two lists show, in their order.
+    std::vector<LiveEquipment> equipment_;
+    std::vector<LiveDepotItem> resources_;
     Sale checked_;
 };
 

@@ -20,11 +20,9 @@ FamilyList::FamilyList(Game& game, Slot slot, const ItemRow::Wording& wording)
 // Not in the constructor, where `furnish` could not yet be called.
 void FamilyList::onEnter()
 {
-    int count = 0;
-    for (const LiveEquipment& piece : game_.dataUser().getAll(slot_)) {
-        list_.addRow(ItemRow::height,
-                     [this, piece, number = ++count] { return buildRow(piece, number); });
-    }
+    pieces_ = game_.dataUser().getAll(slot_);
+    list_.addRows(pieces_.size(), ItemRow::height,
+                  [this](std::size_t i) { return buildRow(pieces_[i], static_cast<int>(i) + 1); });
 }
 
 std::unique_ptr<ItemRow> FamilyList::buildRow(const LiveEquipment& piece, int number)

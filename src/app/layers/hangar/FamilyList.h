@@ -26,6 +26,7 @@ private:
 
     Slot slot_;
     ItemRow::Wording wording_;
+    std::vector<LiveEquipment> pieces_; ///< In the order of the rows.
 };
 
 } // namespace orbilune

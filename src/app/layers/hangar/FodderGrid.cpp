@@ -40,8 +40,8 @@ void FodderGrid::show(std::vector<Fodder> fodder)
     // Vacant places fill what the items leave of the view.
     const auto rowsInView = static_cast<std::size_t>(std::ceil(list_.viewLength() / rowHeight));
     const std::size_t places = std::max(entries_.size(), rowsInView * columns);
-    for (std::size_t first = 0; first < places; first += columns)
-        list_.addRow(rowHeight, [this, first] { return buildRow(first); });
+    list_.addRows((places + columns - 1) / columns, rowHeight,
+                  [this](std::size_t row) { return buildRow(row * columns); });
 }
 
 std::unique_ptr<Node> FodderGrid::buildRow(std::size_t first)
