@@ -113,22 +113,27 @@ TEST(LostPictures, EveryBattleCanStillBeWon)
     }
 }
 
-TEST(LostPictures, AScreenWithoutItsPicturesCanStillBeClosed)
+// Without its pictures the depot is drawn in boxes, and without its layout its buttons are boxes
+// that bear their names.
+TEST(LostPictures, AScreenWithoutItsPicturesOrLayoutCanStillBeClosed)
 {
-    DamagedPlayer player;
-    for (const std::string& file : player.filesLike("res/cui/.*\\.(png|ccz|plist)"))
-        player.installation.remove(file);
-    player.harness.restart();
-    player.arriveAtHub();
+    for (const char* files :
+         {"res/cui/.*\\.(png|ccz|plist)", "res/cui/newui/cangku\\.ExportJson"}) {
+        DamagedPlayer player;
+        for (const std::string& file : player.filesLike(files))
+            player.installation.remove(file);
+        player.harness.restart();
+        player.arriveAtHub();
 
-    player.harness.game().app.enterDepotScene();
-    player.harness.wait(30);
-    ASSERT_TRUE(player.offers("closeDepot"));
-    const auto controls = player.harness.look().controls;
-    const auto close = std::ranges::find(controls, "closeDepot", &Control::name);
-    player.harness.tap(close->position);
-    player.harness.wait(30);
-    EXPECT_FALSE(player.offers("closeDepot"));
+        player.harness.game().app.enterDepotScene();
+        player.harness.wait(30);
+        const auto controls = player.harness.look().controls;
+        const auto close = std::ranges::find(controls, "closeDepot", &Control::name);
+        ASSERT_NE(close, controls.end()) << files;
+        player.harness.tap(close->position);
+        player.harness.wait(30);
+        EXPECT_FALSE(player.offers("closeDepot")) << files;
+    }
 }
 
 } // namespace

@@ -1,20 +1,22 @@
 #pragma once
 
-#include "engine/ui/Widget.h"
+#include "engine/ui/Button.h"
 
 namespace engine {
 
-class ResourceReader;
+class Assets;
 
 /// The root of what a layout file holds.
 class Layout : public Widget {
 public:
-    Layout(std::string_view file, const ResourceReader& reader) : file_(file), reader_(reader) {}
+    Layout(std::string_view file, Assets& assets) : file_(file), assets_(assets) {}
 
     const std::string& file() const { return file_; }
 
     /// The widget at a path of names; see `Node::findByName`. When there is none of that type it is
-    /// reported, and a hidden stand-in lets the caller go on.
+    /// reported, and a stand-in lets the caller go on. A stand-in for something that can be pressed
+    /// is a plain box with its name, in a column down the left edge, so that a screen whose layout
+    /// is lost can still be left; any other is hidden.
     template <class T = Node>
     T& get(std::string_view path)
     {
@@ -24,16 +26,21 @@ public:
         reportMissing(path);
         T& standIn = add<T>();
         standIn.setName(path);
-        hideForGood(standIn);
+        if constexpr (std::is_same_v<T, Widget> || std::is_base_of_v<Button, T>)
+            showAsBox(standIn);
+        else
+            hideForGood(standIn);
         return standIn;
     }
 
 private:
     void reportMissing(std::string_view path) const;
     static void hideForGood(Node& node) { node.setScale(0); }
+    void showAsBox(Widget& standIn);
 
     std::string file_;
-    const ResourceReader& reader_;
+    Assets& assets_;
+    int boxes_ = 0;
 };
 
 } // namespace engine

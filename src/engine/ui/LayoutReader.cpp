@@ -89,7 +89,7 @@ LayoutReader::Document LayoutReader::read(std::string_view file)
 
 std::unique_ptr<Layout> LayoutReader::load(std::string_view file)
 {
-    auto layout = std::make_unique<Layout>(file, assets_.reader);
+    auto layout = std::make_unique<Layout>(file, assets_);
     layout->setAnchor(anchors::bottomLeft);
     layout->setSize(visibleSize_);
     if (const Document document = read(file))
