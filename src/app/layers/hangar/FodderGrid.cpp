@@ -34,12 +34,11 @@ void FodderGrid::show(std::vector<Fodder> fodder)
     list_.clearRows();
     entries_.clear();
     isLocked_ = false;
-    for (Fodder& item : fodder)
-        entries_.push_back({.fodder = std::move(item)});
+    fodder_ = std::move(fodder);
 
     // Vacant places fill what the items leave of the view.
     const auto rowsInView = static_cast<std::size_t>(std::ceil(list_.viewLength() / rowHeight));
-    const std::size_t places = std::max(entries_.size(), rowsInView * columns);
+    const std::size_t places = std::max(fodder_.size(), rowsInView * columns);
     list_.addRows((places + columns - 1) / columns, rowHeight,
                   [this](std::size_t row) { return buildRow(row * columns); });
 }
@@ -51,7 +50,7 @@ std::unique_ptr<Node> FodderGrid::buildRow(std::size_t first)
         Layout& place = row->addChild(game_.layouts.load(placeLayout));
         place.setPosition(place.position() +
                           Vec2{static_cast<double>(column) * place.size().width, 0});
-        if (first + column < entries_.size())
+        if (first + column < fodder_.size())
             bindTile(place, first + column);
     }
     return row;
@@ -60,7 +59,7 @@ std::unique_ptr<Node> FodderGrid::buildRow(std::size_t first)
 void FodderGrid::bindTile(Layout& place, std::size_t index)
 {
     Entry& entry = entries_[index];
-    const int code = entry.fodder.itemCode;
+    const int code = fodder_[index].itemCode;
     place.get("vacant").setVisible(false);
     entry.cell = ItemCell::placeIn(place.get("picture"), game_, code);
     place.get<Label>("name").setText(itemName(game_.tables(), code));
@@ -90,16 +89,16 @@ void FodderGrid::showState(const Entry& entry) const
 void FodderGrid::setLocked(bool locked)
 {
     isLocked_ = locked;
-    for (const Entry& entry : entries_)
+    for (const auto& [index, entry] : entries_)
         showState(entry);
 }
 
 std::vector<Fodder> FodderGrid::checked() const
 {
     std::vector<Fodder> fodder;
-    for (const Entry& entry : entries_) {
+    for (const auto& [index, entry] : entries_) {
         if (entry.isChecked())
-            fodder.push_back(entry.fodder);
+            fodder.push_back(fodder_[index]);
     }
     return fodder;
 }
@@ -107,7 +106,7 @@ std::vector<Fodder> FodderGrid::checked() const
 std::vector<Vec2> FodderGrid::checkedPlaces() const
 {
     std::vector<Vec2> places;
-    for (const Entry& entry : entries_) {
+    for (const auto& [index, entry] : entries_) {
         if (entry.isChecked())
             places.push_back(entry.tile->worldBox().center());
     }

@@ -4,6 +4,8 @@
 #include "engine/ui/Layout.h"
 #include "rules/Strengthening.h"
 
+#include <map>
+
 namespace engine {
 class CheckBox;
 class ListView;
@@ -33,9 +35,8 @@ public:
     std::vector<engine::Vec2> checkedPlaces() const;
 
 private:
+    /// The parts of a tile that has been built.
     struct Entry {
-        Fodder fodder;
-        // These are empty until the row is built.
         engine::Handle<engine::CheckBox> tile;
         engine::Handle<ItemCell> cell;
         engine::Handle<engine::Node> mark;
@@ -50,7 +51,10 @@ private:
     Game& game_;
     engine::ListView& list_;
     std::function<void()> onChange_;
-    std::vector<Entry> entries_;
+    std::vector<Fodder> fodder_;
+    /// By the fodder's place. Only tiles that have been built can be checked, and a depot may
+    /// hold far more than are ever seen.
+    std::map<std::size_t, Entry> entries_;
     bool isLocked_ = false;
 };
 
