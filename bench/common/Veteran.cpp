@@ -1,7 +1,7 @@
 #include "common/Veteran.h"
 
-#include "campaign/Gear.h"
 #include "game/TestGame.h"
+#include "trials/Gear.h"
 
 namespace orbilune {
 

@@ -2,10 +2,9 @@
 // stock.
 
 #include "app/layers/battle/MainLayer.h"
-#include "campaign/Gear.h"
 #include "data/DataTables.h"
-#include "game/TestGame.h"
 #include "rules/CombatPower.h"
+#include "trials/CampaignGame.h"
 
 #include <fmt/format.h>
 
@@ -17,32 +16,6 @@ namespace {
 
 constexpr double shortestLevel = 60;
 constexpr double longestLevel = 240;
-
-/// The levels take turns at the shortest, the usual and the tallest screen.
-HarnessOptions screenFor(int level)
-{
-    constexpr std::array heights{960.0, 1138.0, 1386.0};
-    return {.visibleSize = {640, heights[static_cast<std::size_t>(level / 2) % heights.size()]}};
-}
-
-class CampaignGame : public HubGame {
-public:
-    explicit CampaignGame(int level) : HubGame(screenFor(level)), level_(level) {}
-
-    int enemyPower()
-    {
-        const DataLevel& levels = game().tables().dataLevel;
-        if (const auto info = levels.getLevelInfo(level_))
-            return info->enemyPower;
-        return levels.getActivityLevel(level_ - firstActivityLevel + 1).value().enemyPower;
-    }
-
-    /// The levels take turns at the art models, too.
-    void wearMatchingGear() { wearGearFor(profile(), enemyPower(), level_ % artModelCount + 1); }
-
-private:
-    int level_;
-};
 
 std::string levelName(const TestParamInfo<int>& level)
 {

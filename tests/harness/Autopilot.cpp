@@ -33,10 +33,18 @@ constexpr double fetchingGap = 110;
 constexpr Vec2 thumbRest{320, 400};
 constexpr double thumbRange = 240;
 
+/// Something that the fighter's centre must keep out of.
+Threat fear(const Rect& box, Vec2 velocity, double harmlessFor = 0)
+{
+    const Vec2 reach{box.width / 2 + hullReach, box.height / 2 + hullReach};
+    return {box.center(), velocity, reach, harmlessFor};
+}
+
 } // namespace
 
-Autopilot::Autopilot(Harness& harness)
+Autopilot::Autopilot(Harness& harness, std::optional<Person> person)
     : harness_(harness),
+      person_(std::move(person)),
       field_(harness.battle().field()),
       area_(TouchControl::reach(harness.game().display.size))
 {}
@@ -81,10 +89,14 @@ void Autopilot::steer()
     }
 
     const Vec2 way = course_ - field_.fighter.position();
-    if (const double distance = length(way); distance > 0.01) {
+    const double distance = length(way);
+    if (distance > 0.01)
         *finger_ += way * std::min(thumbSpeed / distance, 1.0);
+    // A trembling thumb is never still.
+    if (person_)
+        harness_.touch(TouchPhase::moved, *finger_ + person_->tremor());
+    else if (distance > 0.01)
         harness_.touch(TouchPhase::moved, *finger_);
-    }
 }
 
 void Autopilot::letGo()
@@ -95,15 +107,29 @@ void Autopilot::letGo()
 
 void Autopilot::look()
 {
+    View view = see();
+    if (person_)
+        view = person_->perceive(std::move(view), ticksBetweenLooks);
+
+    threats_.clear();
+    for (const SeenBullet& bullet : view.bullets)
+        threats_.push_back(bullet.threat);
+    for (const Sight& other : view.others)
+        threats_.push_back(other.threat);
+    targets_ = std::move(view.targets);
+}
+
+View Autopilot::see()
+{
     std::swap(seen_, seenBefore_);
     std::ranges::sort(seenBefore_, {}, &Sighting::thing);
     seen_.clear();
-    threats_.clear();
-    targets_.clear();
 
+    View view{field_.fighter.position(), {}, {}, {}};
     for (const Bullet& bullet : field_.enemyBullets.members()) {
         if (bullet.isActive())
-            fear(Rect::around(bullet.position(), {}), follow(bullet));
+            view.bullets.push_back(
+                {bullet.presence(), fear(Rect::around(bullet.position(), {}), follow(bullet))});
     }
 
     std::vector<Warning> warnings;
@@ -111,23 +137,26 @@ void Autopilot::look()
         if (!enemy.isEligible() || !enemy.getBox().grown(hullReach * 4).intersects(area_))
             continue;
         const Vec2 velocity = follow(enemy);
-        fear(enemy.getBox(), velocity);
-        targets_.push_back({enemy.getBox(), velocity});
-        lookAtBeams(enemy, velocity, warnings);
+        view.others.push_back({enemy.getBox(), fear(enemy.getBox(), velocity)});
+        view.targets.push_back({enemy.getBox(), velocity});
+        lookAtBeams(enemy, velocity, warnings, view.others);
     }
     warnings_ = std::move(warnings);
+    return view;
 }
 
-void Autopilot::lookAtBeams(const Enemy& enemy, Vec2 velocity, std::vector<Warning>& warnings)
+void Autopilot::lookAtBeams(const Enemy& enemy, Vec2 velocity, std::vector<Warning>& warnings,
+                            std::vector<Sight>& sights) const
 {
     for (const EnemyLaser* beam : enemy.laser()) {
         if (beam->isFiring()) {
-            fear(beam->getBox(), velocity);
+            sights.push_back({beam->getBox(), fear(beam->getBox(), velocity)});
         } else if (beam->isWarning()) {
             const auto known = std::ranges::find(warnings_, beam->presence(), &Warning::beam);
             const int since = known == warnings_.end() ? ticks_ : known->since;
             warnings.push_back({beam->presence(), since});
-            fear(beam->getBox(), velocity, std::max(since + safeWarningTicks - ticks_, 0));
+            const int harmlessFor = std::max(since + safeWarningTicks - ticks_, 0);
+            sights.push_back({beam->getBox(), fear(beam->getBox(), velocity, harmlessFor)});
         }
     }
 }
@@ -141,12 +170,6 @@ Vec2 Autopilot::follow(const Node& thing)
     if (before == seenBefore_.end() || before->thing != seen_.back().thing)
         return {0, 0};
     return (position - before->position) / static_cast<double>(ticksBetweenLooks);
-}
-
-void Autopilot::fear(const Rect& box, Vec2 velocity, double harmlessFor)
-{
-    const Vec2 reach{box.width / 2 + hullReach, box.height / 2 + hullReach};
-    threats_.push_back({box.center(), velocity, reach, harmlessFor});
 }
 
 Vec2 Autopilot::chooseGoal() const

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
-#include "harness/Dodging.h"
+#include "harness/Person.h"
 
 #include <optional>
 #include <vector>
@@ -13,11 +13,12 @@ class Enemy;
 class Harness;
 
 /// Flies the fighter as a good player would: with one finger, and going only by what is on the
-/// screen. It taps through tips, and uses a shield or a bomb only where a tip insists.
+/// screen. It taps through tips, and uses a shield or a bomb only where a tip insists. Given a
+/// person, it flies with that person's limits; without one it sees and steers perfectly.
 class Autopilot {
 public:
     /// For the battle that is running. It must not be used after that has left the screen.
-    explicit Autopilot(Harness& harness);
+    explicit Autopilot(Harness& harness, std::optional<Person> person = std::nullopt);
 
     /// Does what is to be done before the next tick.
     void act();
@@ -26,9 +27,6 @@ public:
     void letGo();
 
 private:
-    /// Unlike a node's address, this is never taken over by a later one.
-    using Identity = std::shared_ptr<const bool>;
-
     /// Where something was at the last look, which is how its speed is known.
     struct Sighting {
         Identity thing;
@@ -40,26 +38,23 @@ private:
         int since;
     };
 
-    /// An enemy that can be shot at.
-    struct Target {
-        engine::Rect box;
-        engine::Vec2 velocity;
-    };
-
     void answerTip();
     void steer();
 
     void look();
-    void lookAtBeams(const Enemy& enemy, engine::Vec2 velocity, std::vector<Warning>& warnings);
+    /// What the screen shows now.
+    View see();
+    void lookAtBeams(const Enemy& enemy, engine::Vec2 velocity, std::vector<Warning>& warnings,
+                     std::vector<Sight>& sights) const;
     /// Notes where it is, and answers its velocity since the last look.
     engine::Vec2 follow(const engine::Node& thing);
-    void fear(const engine::Rect& box, engine::Vec2 velocity, double harmlessFor = 0);
 
     engine::Vec2 chooseGoal() const;
     std::optional<engine::Vec2> pickUpWorthFetching() const;
     std::optional<engine::Vec2> firingPosition() const;
 
     Harness& harness_;
+    std::optional<Person> person_;
     const Battlefield& field_;
     const engine::Rect area_;
     int ticks_ = 0;

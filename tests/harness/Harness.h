@@ -86,11 +86,16 @@ public:
     /// Waits for the battle, then lets the autopilot fly until it is won or the fighter is out.
     FightResult fight();
 
+    /// The same, flown with the limits of a person, whose mistakes `seed` decides.
+    FightResult fightAsPerson(std::uint64_t seed);
+
     /// Draws the frame with the real renderer into a PNG.
     void shot(const std::string& file);
 
 private:
     struct Camera;
+
+    FightResult fight(std::optional<std::uint64_t> personSeed);
 
     HarnessOptions options_;
     engine::Log log_;

@@ -53,8 +53,18 @@ const MainLayer& Harness::battle()
 
 FightResult Harness::fight()
 {
+    return fight(std::nullopt);
+}
+
+FightResult Harness::fightAsPerson(std::uint64_t seed)
+{
+    return fight(seed);
+}
+
+FightResult Harness::fight(std::optional<std::uint64_t> personSeed)
+{
     waitForScene("battle");
-    Autopilot pilot(*this);
+    Autopilot pilot(*this, personSeed ? std::optional<Person>(*personSeed) : std::nullopt);
     for (int ticks = 0; ticks < longestFight; ++ticks) {
         const Player& fighter = battle().field().fighter;
         const bool won = battle().verdict() == Ending::Verdict::won;

@@ -49,6 +49,20 @@ public:
         return point;
     }
 
+    bool hasNothing() const { return rest_.empty(); }
+
+    /// The number that follows the word `word`.
+    std::uint64_t numberAfter(const std::string& word) const
+    {
+        std::string given;
+        std::uint64_t number = 0;
+        const std::string wanted = "\"" + word + "\" and a whole number";
+        read(wanted.c_str(), given, number);
+        if (given != word || rest_.find('-') != std::string::npos)
+            refuse(wanted.c_str());
+        return number;
+    }
+
     const std::string& fileName() const
     {
         if (rest_.empty())
@@ -88,14 +102,16 @@ json describe(const Look& look, const std::vector<std::string>& hostCalls)
 
 json perform(Harness& harness, const Command& command)
 {
-    if (command.name == "look" || command.name == "fight" || command.name == "back")
+    if (command.name == "look" || command.name == "back")
         command.expectNothing();
 
     // Each look tells the host's calls since the one before.
     if (command.name == "look")
         return describe(harness.look(), std::exchange(harness.host.calls, {}));
     if (command.name == "fight") {
-        const FightResult result = harness.fight();
+        const FightResult result = command.hasNothing()
+                                       ? harness.fight()
+                                       : harness.fightAsPerson(command.numberAfter("person"));
         return {{"won", result.won}, {"hp", result.hp}, {"ticks", result.ticks}};
     }
 

@@ -194,7 +194,8 @@ TEST_F(Playtest, EachLookTellsWhatTheGameHasAskedOfTheHostSinceTheLastOne)
 TEST_F(Playtest, AnswersEveryBadLineWithAnErrorAndGoesOn)
 {
     const std::string bad = "\njump\nwait\nwait -1\nwait 1.5\nwait 2 3\ntap 1\ntap 1 y\nlook out\n"
-                            "shot\nshot no/folder.png\nlevel 52\nfight\n";
+                            "shot\nshot no/folder.png\nlevel 52\nfight\nfight person\n"
+                            "fight person x\nfight persons 3\nfight person -2\nfight person 1 2\n";
     const auto answers = play(toTheHub + bad + "look\n");
     ASSERT_EQ(answers.size(), linesOf(toTheHub + bad).size() + 1);
 
@@ -217,6 +218,18 @@ TEST_F(Playtest, WhatItSavesAtTheLastMomentItAcceptsReadsBackSound)
                        folder.path(), "");
         EXPECT_NE(driver.finish(), 0) << time;
     }
+}
+
+TEST_F(Playtest, FightsAsAPersonWhoseSeedDecidesTheFlight)
+{
+    const std::string fight = toTheHub + "level 2\nfight person 5";
+    const json answer = play(fight).back();
+    EXPECT_EQ(answer.at("won"), true);
+    EXPECT_GT(answer.at("hp"), 0);
+    EXPECT_GT(answer.at("ticks"), 0);
+
+    fs::remove_all(save);
+    EXPECT_EQ(play(fight).back(), answer);
 }
 
 TEST_F(Playtest, AReadOnlySaveFolderIsReportedAndTheGameGoesOn)

@@ -1,4 +1,4 @@
-#include "campaign/Gear.h"
+#include "trials/Gear.h"
 
 #include "data/DataTables.h"
 #include "profile/DataUser.h"

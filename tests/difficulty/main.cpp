@@ -1,0 +1,44 @@
+// Flies every level as a person would, over a number of seeds, and prints how hard each was and
+// which of the campaign's targets fail.
+
+#include "data/ItemIds.h"
+#include "trials/Difficulty.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <numeric>
+
+using namespace orbilune;
+
+int main(int argc, char** argv)
+{
+    int seedCount = 10;
+    int jobs = 4;
+    std::vector<int> levels;
+    CLI::App command("Measures how hard the levels are for a person, and checks the targets.");
+    command.add_option("--seeds", seedCount, "Fights per level and outfit, from seed 1 on");
+    command.add_option("--jobs", jobs, "Fights at once, each in a process of its own");
+    command.add_option("--level", levels, "Only these levels");
+    CLI11_PARSE(command, argc, argv);
+
+    if (levels.empty()) {
+        for (int level = 1; level <= mapLevelCount; ++level)
+            levels.push_back(level);
+        for (int level = firstActivityLevel; level < firstActivityLevel + activityLevelCount;
+             ++level)
+            levels.push_back(level);
+    }
+    std::vector<std::uint64_t> seeds(static_cast<std::size_t>(seedCount));
+    std::iota(seeds.begin(), seeds.end(), 1);
+
+    const std::vector<Trial> trials = trialsOf(levels, seeds);
+    const std::vector<TrialResult> results = flyAll(trials, jobs);
+    const std::vector<LevelFigures> figures = figuresOf(trials, results);
+    fmt::print("{}", tableOf(figures));
+
+    const std::vector<std::string> unmet = unmetTargets(figures);
+    for (const std::string& target : unmet)
+        fmt::print(stderr, "{}\n", target);
+    return unmet.empty() ? 0 : 1;
+}

@@ -1,0 +1,105 @@
+#include "harness/Person.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+
+namespace orbilune {
+
+using namespace engine;
+
+namespace {
+
+/// A person reacts to what the eye met about a quarter of a second earlier.
+constexpr int reactionTicks = 15;
+
+/// An adult thumb's pad is about 1.5 cm across, and 640 units span about 6.5 cm of a phone.
+constexpr double thumbWidth = 150;
+
+/// The thumb rests about a centimetre below the fighter, so as not to cover it.
+constexpr double thumbBelow = 90;
+
+/// A steady hand trembles by a few tenths of a millimetre.
+constexpr double tremorReach = 3;
+
+/// People judge the heading of a moving dot to within a few degrees, worse on a busy screen.
+constexpr double headingError = 4;
+
+/// The pad, and the rest of the thumb, which comes up from the bottom of the screen.
+bool isUnderThumb(Vec2 point, Vec2 fighter)
+{
+    const Vec2 pad{fighter.x, fighter.y - thumbBelow};
+    return length(point - pad) < thumbWidth / 2 ||
+           (point.y < pad.y && std::abs(point.x - pad.x) < thumbWidth / 2);
+}
+
+/// The thumb's shape is convex, so a box lies under it when its corners do.
+bool isUnderThumb(const Rect& box, Vec2 fighter)
+{
+    return std::ranges::all_of(
+        std::array{Vec2{box.left(), box.bottom()}, Vec2{box.left(), box.top()},
+                   Vec2{box.right(), box.bottom()}, Vec2{box.right(), box.top()}},
+        [&](Vec2 corner) { return isUnderThumb(corner, fighter); });
+}
+
+/// Where it would be after `ticks` more, were it to fly straight on, and whether it was in sight.
+std::optional<Threat> carriedOn(const Rect& box, Threat threat, Vec2 fighter, double ticks)
+{
+    if (isUnderThumb(box, fighter))
+        return std::nullopt;
+    threat.position += threat.velocity * ticks;
+    threat.harmlessFor = std::max(threat.harmlessFor - ticks, 0.0);
+    return threat;
+}
+
+} // namespace
+
+View Person::perceive(View now, int ticksBetweenLooks)
+{
+    memory_.push_back(std::move(now));
+    const std::size_t lag = reactionTicks / ticksBetweenLooks;
+    while (memory_.size() > lag + 1)
+        memory_.pop_front();
+
+    const View& then = memory_.front();
+    const double age = static_cast<double>((memory_.size() - 1) * ticksBetweenLooks);
+    View seen{memory_.back().fighter, {}, {}, {}};
+    for (SeenBullet bullet : then.bullets) {
+        const double speed = length(bullet.threat.velocity);
+        const double heading = engine::heading(bullet.threat.velocity);
+        bullet.threat.velocity = direction(heading + misjudgement(bullet.bullet)) * speed;
+        const Rect point = Rect::around(bullet.threat.position, {});
+        if (const auto threat = carriedOn(point, bullet.threat, then.fighter, age))
+            seen.bullets.push_back({bullet.bullet, *threat});
+    }
+    for (const Sight& other : then.others) {
+        if (const auto threat = carriedOn(other.box, other.threat, then.fighter, age))
+            seen.others.push_back({other.box, *threat});
+    }
+    for (Target target : then.targets) {
+        if (isUnderThumb(target.box, then.fighter))
+            continue;
+        const Vec2 shift = target.velocity * age;
+        target.box.x += shift.x;
+        target.box.y += shift.y;
+        seen.targets.push_back(target);
+    }
+    return seen;
+}
+
+Vec2 Person::tremor()
+{
+    const double radius = tremorReach * std::sqrt(random_.real());
+    return direction(random_.between(0, 360)) * radius;
+}
+
+double Person::misjudgement(const Identity& bullet)
+{
+    const auto [known, isNew] = misjudgements_.try_emplace(bullet, 0);
+    if (isNew)
+        known->second = random_.between(-headingError, headingError);
+    return known->second;
+}
+
+} // namespace orbilune

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Random.h"
+#include "harness/View.h"
+
+#include <deque>
+#include <map>
+
+namespace orbilune {
+
+/// What keeps a person at the controls short of the autopilot: a view that is late and partly
+/// hidden, headings judged by eye, and a thumb that trembles. The same seed gives the same
+/// mistakes.
+class Person {
+public:
+    explicit Person(std::uint64_t seed) : random_(seed) {}
+
+    /// What a person, given the view that the screen shows at this look, has in mind to act on.
+    /// Looks come every `ticksBetweenLooks` ticks.
+    View perceive(View now, int ticksBetweenLooks);
+
+    /// How far the thumb is off where it is meant to be in this tick.
+    engine::Vec2 tremor();
+
+private:
+    double misjudgement(const Identity& bullet);
+
+    engine::Random random_;
+    std::deque<View> memory_; ///< The latest last.
+    std::map<Identity, double> misjudgements_;
+};
+
+} // namespace orbilune

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/TestGame.h"
+
+namespace orbilune {
+
+/// A game that has been through its tutorial, on the screen that a level of the campaign is flown
+/// on: the levels take turns at the shortest, the usual and the tallest screen.
+class CampaignGame : public HubGame {
+public:
+    explicit CampaignGame(int level);
+
+    int enemyPower();
+
+    /// Four matching pieces of about the level's enemy power, as a player would have by then; the
+    /// starting gear stays on where it is enough. The levels take turns at the art models, too.
+    void wearMatchingGear();
+
+private:
+    int level_;
+};
+
+} // namespace orbilune

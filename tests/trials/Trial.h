@@ -1,0 +1,37 @@
+#pragma once
+
+// A level flown by a person, with gear that one could have by then.
+
+#include "harness/Harness.h"
+
+#include <cstdint>
+#include <span>
+
+namespace orbilune {
+
+enum class Outfit {
+    matching, ///< What the campaign test wears: gear within a tenth above the enemy power.
+    starting, ///< What a new player has, which is more than the first levels ask.
+};
+
+struct Trial {
+    int level = 0;
+    Outfit outfit = Outfit::matching;
+    std::uint64_t seed = 0;
+};
+
+struct TrialResult {
+    FightResult fight;
+    int enemyPower = 0;
+    double gearPower = 0;
+    int scene = 0; ///< Its background.
+};
+
+/// Flies one trial in a game of its own.
+TrialResult fly(const Trial& trial);
+
+/// Flies every trial, up to `jobs` of them at once, each in a process of its own. The answers are
+/// in the order of the trials.
+std::vector<TrialResult> flyAll(std::span<const Trial> trials, int jobs);
+
+} // namespace orbilune
