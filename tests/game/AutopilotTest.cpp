@@ -33,16 +33,21 @@ TEST(Autopilot, FindsItsWayThroughRingsAimedFansAndABeamWithoutItsStock)
     EXPECT_EQ(player.profile().getBoomNum() + player.profile().getProtectNum(), stock);
 }
 
-TEST(Autopilot, StopsAtTheReviveOffer)
+TEST(Autopilot, StopsAtTheReviveOfferAndLeavesItUntaken)
 {
-    StagedBattle player;
-    const SpawnEntry wall = player.dummy({320, 480}, 1e9, 60);
-    player.rowOf(wall).scale = 50;
-    player.rowOf(wall).attack = 1e9;
-    player.begin({{wall}});
+    // A finger that went on steering the wreck would come down on the offer, which then revives.
+    for (const std::optional<std::uint64_t> person : {std::optional<std::uint64_t>(), {1}, {2}}) {
+        StagedBattle player({.visibleSize = {640, 1138}});
+        const SpawnEntry wall = player.dummy({320, 480}, 1e9, 60);
+        player.rowOf(wall).scale = 50;
+        player.rowOf(wall).attack = 1e9;
+        player.begin({{wall}});
 
-    const FightResult result = player.fight();
-    EXPECT_FALSE(result.won);
-    EXPECT_EQ(result.hp, 0);
-    EXPECT_EQ(player.battle().verdict(), Ending::Verdict::open);
+        const FightResult result = person ? player.fightAsPerson(*person) : player.fight();
+        EXPECT_FALSE(result.won);
+        EXPECT_EQ(result.hp, 0);
+        player.wait(5s);
+        EXPECT_EQ(player.fighter().hp(), 0);
+        EXPECT_EQ(player.battle().verdict(), Ending::Verdict::open);
+    }
 }

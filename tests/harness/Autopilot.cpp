@@ -57,6 +57,12 @@ void Autopilot::act()
             answerTip();
         return;
     }
+    // A wreck cannot be steered, and a finger put down now could land on the revive offer.
+    if (!field_.fighter.isInPlay()) {
+        letGo();
+        ++ticks_;
+        return;
+    }
 
     if (ticks_++ % ticksBetweenLooks == 0) {
         look();
