@@ -16,10 +16,12 @@ int main(int argc, char** argv)
     int seedCount = 10;
     int jobs = 4;
     std::vector<int> levels;
+    bool isEachShown = false;
     CLI::App command("Measures how hard the levels are for a person, and checks the targets.");
     command.add_option("--seeds", seedCount, "Fights per level and outfit, from seed 1 on");
     command.add_option("--jobs", jobs, "Fights at once, each in a process of its own");
     command.add_option("--level", levels, "Only these levels");
+    command.add_flag("--each", isEachShown, "Also print every fight, to standard error");
     CLI11_PARSE(command, argc, argv);
 
     if (levels.empty()) {
@@ -35,6 +37,11 @@ int main(int argc, char** argv)
     const std::vector<Trial> trials = trialsOf(levels, seeds);
     const std::vector<TrialResult> results = flyAll(trials, jobs);
     const std::vector<LevelFigures> figures = figuresOf(trials, results);
+    for (std::size_t i = 0; isEachShown && i < trials.size(); ++i) {
+        fmt::print(stderr, "level {} seed {}: {} with {:.0f} % hp after {} ticks\n",
+                   trials[i].level, trials[i].seed, results[i].fight.won ? "won" : "lost",
+                   results[i].fight.hp, results[i].fight.ticks);
+    }
     fmt::print("{}", tableOf(figures));
 
     const std::vector<std::string> unmet = unmetTargets(figures);
