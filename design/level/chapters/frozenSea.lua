@@ -34,7 +34,7 @@ levels[20] = {
 levels[21] = {
     briefing = "%s was built to break fortresses, and a siege fleet sails before it. Weak guns will \z
         not sink its missile boats in time: strengthen your gear.",
-    special = treasure.dash, reinforcements = { [2] = swarm(saw, 6), [4] = swarm(fang, 5) },
+    fire = 4.2, special = treasure.dash, reinforcements = { [2] = swarm(saw, 6), [4] = swarm(fang, 5) },
     { dive(freighter, "5"), dive(fang, "37 28 37"), 3, posts(kite, "a2 d2"), 6, posts(arsenal, "b2") },
     { posts(sentry, "b3 c3", 1.2), 3, posts(arsenal, "a2"), 7, posts(arsenal, "d2"), 9, dive(dagger, "36 45", 0.6) },
     { dive(hammer, "2 7 4", 1), 3, posts(medusa, "b2"), 5, patrol(arsenal, "right"), 8, dive(mine, "1 3 5", 0.6) },
