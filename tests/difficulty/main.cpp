@@ -44,8 +44,8 @@ int main(int argc, char** argv)
     }
     fmt::print("{}", tableOf(figures));
 
-    const std::vector<std::string> unmet = unmetTargets(figures);
-    for (const std::string& target : unmet)
-        fmt::print(stderr, "{}\n", target);
+    const std::vector<Shortfall> unmet = shortfallsOf(figures);
+    for (const Shortfall& shortfall : unmet)
+        fmt::print(stderr, "{}\n", shortfall.what);
     return unmet.empty() ? 0 : 1;
 }

@@ -36,30 +36,33 @@ std::string nameOf(const LevelFigures& figures)
                        figures.outfit == Outfit::starting ? " with the starting gear" : "");
 }
 
-/// Each figure must be harder than the one before it.
-void expectFalling(std::span<const LevelFigures* const> run, std::vector<std::string>& unmet)
+/// Each level must be harder than the one before it.
+void expectFalling(std::span<const LevelFigures* const> run, Target target,
+                   std::vector<Shortfall>& unmet)
 {
     for (std::size_t i = 1; i < run.size(); ++i) {
         if (run[i]->medianHp() >= run[i - 1]->medianHp())
-            unmet.push_back(fmt::format("{} leaves {:.0f} % hp, no less than {} before it",
-                                        nameOf(*run[i]), run[i]->medianHp(), run[i - 1]->level));
+            unmet.push_back(
+                {target, fmt::format("{} leaves {:.0f} % hp, no less than {} before it",
+                                     nameOf(*run[i]), run[i]->medianHp(), run[i - 1]->level)});
     }
 }
 
-void expectSceneInOrder(std::span<const LevelFigures* const> scene, std::vector<std::string>& unmet)
+void expectSceneInOrder(std::span<const LevelFigures* const> scene, std::vector<Shortfall>& unmet)
 {
     const auto boss = std::ranges::find_if(scene, [](const LevelFigures* figures) {
         return levelKind(figures->level) == LevelKind::boss;
     });
     const auto afterBoss = boss == scene.end() ? boss : boss + 1;
-    expectFalling({scene.begin(), afterBoss}, unmet);
-    expectFalling({afterBoss, scene.end()}, unmet);
+    expectFalling({scene.begin(), afterBoss}, Target::hardening, unmet);
+    expectFalling({afterBoss, scene.end()}, Target::hardening, unmet);
     if (boss == scene.end())
         return;
     for (const LevelFigures* other : scene) {
         if (other != *boss && other->medianHp() <= (*boss)->medianHp())
-            unmet.push_back(fmt::format("{} is as hard as its scene's boss level {}",
-                                        nameOf(*other), (*boss)->level));
+            unmet.push_back(
+                {Target::hardening, fmt::format("{} is as hard as its scene's boss level {}",
+                                                nameOf(*other), (*boss)->level)});
     }
 }
 
@@ -116,9 +119,9 @@ std::vector<LevelFigures> figuresOf(std::span<const Trial> trials,
     return figures;
 }
 
-std::vector<std::string> unmetTargets(std::span<const LevelFigures> figures)
+std::vector<Shortfall> shortfallsOf(std::span<const LevelFigures> figures)
 {
-    std::vector<std::string> unmet;
+    std::vector<Shortfall> unmet;
     std::map<int, std::vector<const LevelFigures*>> scenes;
     std::map<int, std::vector<const LevelFigures*>> activities;
     for (const LevelFigures& level : figures) {
@@ -127,15 +130,16 @@ std::vector<std::string> unmetTargets(std::span<const LevelFigures> figures)
             return fight.won && starsWon(fight.hp) == 3;
         });
         if (level.outfit == Outfit::starting && !isPerfect)
-            unmet.push_back(nameOf(level) + " is not won with three stars every time");
+            unmet.push_back({Target::firstLevelsPerfect,
+                             nameOf(level) + " is not won with three stars every time"});
 
         if (level.wins() < winsAsked * static_cast<double>(fights))
-            unmet.push_back(
-                fmt::format("{} is won {} times of {}", nameOf(level), level.wins(), fights));
+            unmet.push_back({Target::mostlyWon, fmt::format("{} is won {} times of {}",
+                                                            nameOf(level), level.wins(), fights)});
         const bool isAlwaysUntouched = std::ranges::all_of(
             level.fights, [](const FightResult& fight) { return fight.won && fight.hp >= 100; });
         if (level.level > levelsWithStartingGear && isAlwaysUntouched)
-            unmet.push_back(nameOf(level) + " is won untouched every time");
+            unmet.push_back({Target::hardening, nameOf(level) + " is won untouched every time"});
 
         if (level.level >= firstActivityLevel)
             activities[(level.level - firstActivityLevel) / levelsPerActivity].push_back(&level);
@@ -148,7 +152,7 @@ std::vector<std::string> unmetTargets(std::span<const LevelFigures> figures)
     }
     for (auto& [activity, run] : activities) {
         std::ranges::sort(run, {}, &LevelFigures::level);
-        expectFalling(run, unmet);
+        expectFalling(run, Target::activitiesInOrder, unmet);
     }
     return unmet;
 }

@@ -24,22 +24,32 @@ struct LevelFigures {
     double medianStars() const;
 };
 
-/// The trials of every level and outfit, each flown with `seeds`.
+/// The trials of the levels, each flown with `seeds`, in the gear of the campaign test.
 std::vector<Trial> trialsOf(std::span<const int> levels, std::span<const std::uint64_t> seeds);
 
 /// Groups the results by level and outfit, in the order of the trials.
 std::vector<LevelFigures> figuresOf(std::span<const Trial> trials,
                                     std::span<const TrialResult> results);
 
-/// What the campaign asks of a person, for the levels that were flown:
-/// - levels 1 to 3 with the starting gear are won with three stars every time;
-/// - every level with matching gear is won in at least eight fights of ten;
-/// - within a scene, the hp left falls from level to level, but that it rises again after the
-///   boss level, which is the scene's hardest; no level after the third is won untouched every
-///   time;
-/// - each activity's difficulties lie in order.
-/// Answers each that does not hold, in words.
-std::vector<std::string> unmetTargets(std::span<const LevelFigures> figures);
+/// What the campaign asks of a person.
+enum class Target {
+    /// Levels 1 to 3, with the starting gear, are won with three stars every time.
+    firstLevelsPerfect,
+    mostlyWon, ///< Every level is won in at least eight fights of ten.
+    /// Within a scene the hp left falls from level to level, but that it may rise again after the
+    /// scene's boss level, which is the hardest; no level after the third is won untouched every
+    /// time.
+    hardening,
+    activitiesInOrder, ///< Each activity's difficulties lie in order.
+};
+
+struct Shortfall {
+    Target target;
+    std::string what;
+};
+
+/// The targets that the figures miss, for the levels that were flown.
+std::vector<Shortfall> shortfallsOf(std::span<const LevelFigures> figures);
 
 /// A Markdown table of the figures.
 std::string tableOf(std::span<const LevelFigures> figures);

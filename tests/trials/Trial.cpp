@@ -5,6 +5,7 @@
 #include "trials/CampaignGame.h"
 
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,6 +37,9 @@ Flight launch(const Trial& trial, std::size_t index)
         int status = 1;
         try {
             const TrialResult result = fly(trial);
+            // What went wrong in here is known only here.
+            if (testing::Test::HasFailure())
+                _exit(status);
             const std::string line =
                 fmt::format("{} {} {} {} {} {}\n", result.fight.won ? 1 : 0, result.fight.hp,
                             result.fight.ticks, result.enemyPower, result.gearPower, result.scene);
