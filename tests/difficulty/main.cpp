@@ -20,7 +20,9 @@ int main(int argc, char** argv)
     CLI::App command("Measures how hard the levels are for a person, and checks the targets.");
     command.add_option("--seeds", seedCount, "Fights per level and outfit, from seed 1 on");
     command.add_option("--jobs", jobs, "Fights at once, each in a process of its own");
-    command.add_option("--level", levels, "Only these levels");
+    command.add_option("--level", levels, "Only these levels")
+        ->check(CLI::Range(1, mapLevelCount) |
+                CLI::Range(firstActivityLevel, firstActivityLevel + activityLevelCount - 1));
     command.add_flag("--each", isEachShown, "Also print every fight, to standard error");
     CLI11_PARSE(command, argc, argv);
 
@@ -35,7 +37,13 @@ int main(int argc, char** argv)
     std::iota(seeds.begin(), seeds.end(), 1);
 
     const std::vector<Trial> trials = trialsOf(levels, seeds);
-    const std::vector<TrialResult> results = flyAll(trials, jobs);
+    std::vector<TrialResult> results;
+    try {
+        results = flyAll(trials, jobs);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 2;
+    }
     const std::vector<LevelFigures> figures = figuresOf(trials, results);
     for (std::size_t i = 0; isEachShown && i < trials.size(); ++i) {
         fmt::print(stderr, "level {} seed {}: {} with {:.0f} % hp after {} ticks\n",
