@@ -7,7 +7,7 @@
 namespace orbilune {
 
 /// The text table. A text that is joined to a number brings the blank that goes between them. No
-/// two texts are alike, because dialogs tell by their text what they are asked to do.
+/// two texts are alike, so that a translator can tell each row by its text.
 namespace ENGLISH {
 
 // Words.

@@ -29,11 +29,6 @@ TEST(TextTable, RowsAreDistinctAndKeepTheirPlaceholders)
     }
 }
 
-TEST(TextTable, TheLockedLevelNoticeIsKnownByItsFirstTwelveBytes)
-{
-    EXPECT_TRUE(ENGLISH::levelOpensAtStars.text.substr(0, 12) == ENGLISH::levelOpens);
-}
-
 TEST(TextTable, FillingDropsFractionsAndIsNoPrintf)
 {
     EXPECT_EQ(fill(ENGLISH::attackRate, 252.9), "Attack 252/s");

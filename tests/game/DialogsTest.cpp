@@ -154,12 +154,13 @@ TEST(Dialogs, EachActsOnceHoweverFastItIsTapped)
          "Button_10"},
         {[&] { return newQHXZBZDialog(game, "Go", {}, 77, count); }, "needed: 77", "Go", "Cancel"},
         {[&] {
-             return newMassageDialog(game, {5, ENGLISH::buyNow, {}, count});
+             return newMassageDialog(game, {Purpose::goods, 5, ENGLISH::buyNow, count});
          },
          "needed: 50000", "Buy now", "Button_10"},
         {[&] {
-             return newNormalDialog(game,
-                                    {{}, ENGLISH::energyWillOverflow, ENGLISH::askClaim, 0, count});
+             return newNormalDialog(
+                 game,
+                 {Purpose::claim, {}, ENGLISH::energyWillOverflow, ENGLISH::askClaim, 0, count});
          },
          "Claim it anyway?", "Confirm", "Cancel"},
         {[&] { return newSellDialog(game, 350, count); }, "for 350 diamonds", "Sell", "Cancel"},
@@ -198,14 +199,45 @@ TEST(Dialogs, AnOfferWithoutACountNamesNoPrice)
 
 TEST(Dialogs, OnlyTheNoticeOfALockedLevelCountsStars)
 {
+    // The wording is swapped on purpose: the notice is told by what it is for.
     DialogGame player;
-    player.open(newConditionDialog(player.game(), {ENGLISH::levelOpensAtStars.str() + "12", 9}));
+    player.open(
+        newConditionDialog(player.game(), {Notice::levelLocked, ENGLISH::noAttemptsLeft.str(), 9}));
     EXPECT_THAT(player.look().texts, Contains("(Your stars: 9)"));
     player.press("OK");
 
-    player.open(newConditionDialog(player.game(), {ENGLISH::noAttemptsLeft.str(), 9}));
-    EXPECT_TRUE(player.shows(ENGLISH::noAttemptsLeft));
+    player.open(newConditionDialog(
+        player.game(), {Notice::noAttemptsLeft, ENGLISH::levelOpensAtStars.str() + "12", 9}));
+    EXPECT_TRUE(player.shows(ENGLISH::levelOpensAtStars.str() + "12"));
     EXPECT_FALSE(player.shows(ENGLISH::yourStars));
+}
+
+TEST(Dialogs, TheSameWordingActsAsEachPurposeSays)
+{
+    for (const Purpose purpose : {Purpose::refill, Purpose::expansion, Purpose::tenShields}) {
+        SCOPED_TRACE(static_cast<int>(purpose));
+        DialogGame player(20000);
+        player.profile().increaseEnergy(37 - player.profile().getEnergy());
+        const UserData before = player.profile().user_data;
+        player.open(newNormalDialog(player.game(), {.purpose = purpose,
+                                                    .money = 20000,
+                                                    .str1 = ENGLISH::refillCosts,
+                                                    .str2 = ENGLISH::askRefill}));
+        player.press("Confirm");
+        const UserData after = player.savedProfile();
+        EXPECT_EQ(after.energy == 100, purpose == Purpose::refill);
+        EXPECT_EQ(after.depotCapacity > before.depotCapacity, purpose == Purpose::expansion);
+        EXPECT_EQ(after.protectNum - before.protectNum, purpose == Purpose::tenShields ? 10 : 0);
+    }
+    for (const Purpose purpose : {Purpose::refill, Purpose::revive}) {
+        SCOPED_TRACE(static_cast<int>(purpose));
+        DialogGame player;
+        player.profile().increaseEnergy(37 - player.profile().getEnergy());
+        player.open(newMassageDialog(player.game(), {purpose, 2, ENGLISH::buyNow}));
+        player.press("Buy now");
+        EXPECT_EQ(player.savedProfile().energy == 100, purpose == Purpose::refill);
+        EXPECT_EQ(player.told.size(), purpose == Purpose::revive ? 1U : 0U);
+    }
 }
 
 TEST(Dialogs, TheLowPowerWarningGivesWayToTheGiftPack)

@@ -15,7 +15,7 @@ DialogPtr newConditionDialog(Game& game, const ConditionDialogOptions& options)
         std::make_unique<Dialog>(game, GAME_UI::N_XINGXING_DIALOG, "Image_11", Motion::bounce);
     dialog->setText("Label_27_2_3_1", options.str);
 
-    const bool isLocked = options.str.starts_with(ENGLISH::levelOpens.text);
+    const bool isLocked = options.notice == Notice::levelLocked;
     Label& stars = dialog->layout.get<Label>("Label_27_2_3");
     stars.setText(ENGLISH::yourStars.str() + fill("%d)", options.sum_s.value_or(0)));
     stars.setVisible(isLocked);
@@ -32,7 +32,8 @@ DialogPtr newDepotChooseDialog(Game& game, Handler handler)
     dialog->closeSilentlyOn("Button_1");
     dialog->closeSilentlyOn("Button_2", [&game] { game.app.enterDepotScene(); });
     dialog->closeSilentlyOn("Button_3", [&game, &self = *dialog, handler = std::move(handler)] {
-        self.parent()->addChild(newNormalDialog(game, {.money = expansionPrice,
+        self.parent()->addChild(newNormalDialog(game, {.purpose = Purpose::expansion,
+                                                       .money = expansionPrice,
                                                        .str1 = ENGLISH::expansionCosts,
                                                        .str2 = ENGLISH::askExpand,
                                                        .handler = handler}),

@@ -26,6 +26,18 @@ int inPriceUnits(double price);
 /// What the battle sells by the ten.
 enum class Supplies { boom, protect };
 
+/// What a spending or a not-enough-diamonds dialog is for. It picks what the dialog does, so that
+/// a choice never rests on the wording shown.
+enum class Purpose {
+    revive,     ///< Tells the battle `cbtLife` or `dead`.
+    refill,     ///< Fills the energy.
+    tenBombs,   ///< The battle goes on however the dialog closes.
+    tenShields, ///< The battle goes on however the dialog closes.
+    expansion,  ///< Ten more places in the depot.
+    claim,      ///< Only asks: `handler` acts.
+    goods,      ///< Not enough diamonds for goods that `handler` grants.
+};
+
 // Offers: the spending dialog if the balance covers the price, else the not-enough-diamonds dialog.
 // Both grant and save the goods themselves, and then call `handler`.
 
@@ -40,13 +52,12 @@ DialogPtr newReviveOffer(Game& game, Handler handler = {});
 // Spending diamonds.
 
 struct NormalDialogOptions {
-    std::optional<int> money; ///< The price that the first line shows.
-    /// Leads the first line and selects the action. Of `ENGLISH`: `reviveCosts`, `refillCosts`,
-    /// `tenBombsCost`, `tenShieldsCost`, `expansionCosts` or `energyWillOverflow`.
-    Phrase str1;
-    Phrase str2;      ///< The question.
-    int flagLife = 0; ///< The price of a revive, in `priceUnit`s.
-    Handler handler;  ///< Called when the action has succeeded.
+    Purpose purpose = Purpose::claim; ///< Of all but `goods`.
+    std::optional<int> money;         ///< The price that the first line shows.
+    Phrase str1;                      ///< Leads the first line.
+    Phrase str2;                      ///< The question.
+    int flagLife = 0;                 ///< The price of a revive, in `priceUnit`s.
+    Handler handler;                  ///< Called when the action has succeeded.
 };
 
 DialogPtr newNormalDialog(Game& game, NormalDialogOptions options);
@@ -54,11 +65,9 @@ DialogPtr newNormalDialog(Game& game, NormalDialogOptions options);
 // Not enough diamonds. The offer button of these grants without a charge.
 
 struct MassageDialogOptions {
-    double money = 0; ///< The price, in `priceUnit`s.
-    /// Labels the offer button and, without `tag`, selects the action. Of `ENGLISH`: `reviveNow`,
-    /// `refillNow`, `expandNow`, or `buyNow` and `exploreNow`, which leave the grant to `handler`.
-    Phrase str;
-    std::optional<Supplies> tag;
+    Purpose purpose = Purpose::goods; ///< Of all but `claim`.
+    double money = 0;                 ///< The price, in `priceUnit`s.
+    Phrase str;                       ///< Labels the offer button.
     Handler handler;
 };
 
@@ -80,7 +89,11 @@ DialogPtr newShowRMInfoDialog(Game& game, const PropInfo& info);
 
 // Notices and choices.
 
+/// Why a level cannot be started.
+enum class Notice { levelLocked, noAttemptsLeft };
+
 struct ConditionDialogOptions {
+    Notice notice = Notice::noAttemptsLeft;
     std::string str;
     std::optional<int> sum_s; ///< The player's stars, shown under the notice of a locked level.
 };

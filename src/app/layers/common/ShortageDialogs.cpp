@@ -27,9 +27,6 @@ constexpr std::string_view panel = "Image_11";
 constexpr std::string_view messageLabel = "Label_9";
 constexpr std::string_view offerLabel = "BitmapLabel_34";
 
-constexpr std::array offers{ENGLISH::reviveNow, ENGLISH::refillNow, ENGLISH::buyNow,
-                            ENGLISH::expandNow, ENGLISH::exploreNow};
-
 class MassageDialog final : public Dialog {
 public:
     MassageDialog(Game& game, MassageDialogOptions options)
@@ -37,43 +34,50 @@ public:
     {
         // The price comes in units, and is whole diamonds again once it is multiplied back.
         setText(messageLabel,
-                is(ENGLISH::refillNow)
+                is(Purpose::refill)
                     ? ENGLISH::diamondsNeededForRefill.str()
                     : ENGLISH::diamondsNeeded.str() +
                           std::to_string(diamondsCharged(options_.money * priceUnit)));
         setText(offerLabel, options_.str);
-        if (options_.tag && options_.str == ENGLISH::buyNow) {
+        if (const auto supplies = suppliesOffered()) {
             layout.get("shortage").setVisible(false);
             layout.get("goodsStrip").setVisible(true);
             setText("goods",
-                    options_.tag == Supplies::boom ? ENGLISH::getTenBombs : ENGLISH::getTenShields);
+                    supplies == Supplies::boom ? ENGLISH::getTenBombs : ENGLISH::getTenShields);
         }
-        if (options_.tag || std::ranges::count(offers, options_.str) > 0) {
-            onButton(usualLayout.closeButton, [this] { decline(); });
-            onButton(usualLayout.offerButton, [this] { accept(); });
-        }
+        onButton(usualLayout.closeButton, [this] { decline(); });
+        onButton(usualLayout.offerButton, [this] { accept(); });
     }
 
 private:
-    bool is(const Phrase& action) const { return !options_.tag && options_.str == action; }
+    bool is(Purpose purpose) const { return options_.purpose == purpose; }
+
+    std::optional<Supplies> suppliesOffered() const
+    {
+        if (is(Purpose::tenBombs))
+            return Supplies::boom;
+        if (is(Purpose::tenShields))
+            return Supplies::protect;
+        return std::nullopt;
+    }
 
     void decline()
     {
         close();
-        if (options_.tag)
+        if (suppliesOffered())
             tellBattle(game_, Battle::resume);
-        else if (is(ENGLISH::reviveNow))
+        else if (is(Purpose::revive))
             tellBattle(game_, Battle::dead);
     }
 
     void accept()
     {
         close();
-        if (options_.tag) {
-            grantSupplies(game_, *options_.tag);
+        if (const auto supplies = suppliesOffered()) {
+            grantSupplies(game_, *supplies);
             callIfSet(options_.handler);
             tellBattle(game_, Battle::resume);
-        } else if (is(ENGLISH::reviveNow)) {
+        } else if (is(Purpose::revive)) {
             tellBattle(game_, Battle::cbtLife);
         } else {
             grantInHub();
@@ -83,11 +87,11 @@ private:
 
     void grantInHub()
     {
-        if (is(ENGLISH::expandNow)) {
+        if (is(Purpose::expansion)) {
             grantDepotPlaces(game_);
             return;
         }
-        if (is(ENGLISH::refillNow))
+        if (is(Purpose::refill))
             grantFullEnergy(game_);
         callIfSet(options_.handler);
     }

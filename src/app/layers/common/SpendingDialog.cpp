@@ -11,6 +11,11 @@ using Battle = MainLayerEvent::Type;
 
 namespace {
 
+Purpose purposeOf(Supplies supplies)
+{
+    return supplies == Supplies::boom ? Purpose::tenBombs : Purpose::tenShields;
+}
+
 bool canAfford(Game& game, int price)
 {
     return game.dataUser().getDiamond() >= price;
@@ -30,24 +35,26 @@ public:
     }
 
 private:
-    bool is(const Phrase& action) const { return options_.str1 == action; }
+    bool is(Purpose purpose) const { return options_.purpose == purpose; }
+
+    bool sellsSupplies() const { return is(Purpose::tenBombs) || is(Purpose::tenShields); }
 
     std::string_view emblem() const
     {
-        if (is(ENGLISH::reviveCosts))
+        if (is(Purpose::revive))
             return "dialog_revive.png";
-        if (is(ENGLISH::tenBombsCost))
+        if (is(Purpose::tenBombs))
             return itemLook(game_.tables(), bombCode).imgShow;
-        if (is(ENGLISH::tenShieldsCost))
+        if (is(Purpose::tenShields))
             return itemLook(game_.tables(), shieldCode).imgShow;
-        return is(ENGLISH::expansionCosts) ? "dialog_depot.png" : "dialog_energy.png";
+        return is(Purpose::expansion) ? "dialog_depot.png" : "dialog_energy.png";
     }
 
     std::string firstLine() const
     {
-        if (is(ENGLISH::tenBombsCost))
+        if (is(Purpose::tenBombs))
             return ENGLISH::tenBombsOffer.str();
-        if (is(ENGLISH::tenShieldsCost))
+        if (is(Purpose::tenShields))
             return ENGLISH::tenShieldsOffer.str();
         std::string lead = options_.str1.str();
         if (options_.money)
@@ -59,29 +66,36 @@ private:
 
     void decline()
     {
-        if (is(ENGLISH::reviveCosts))
+        if (is(Purpose::revive))
             tellBattle(game_, Battle::dead);
-        else if (is(ENGLISH::tenBombsCost) || is(ENGLISH::tenShieldsCost))
+        else if (sellsSupplies())
             tellBattle(game_, Battle::resume);
         close();
     }
 
     void accept()
     {
-        if (is(ENGLISH::reviveCosts))
+        switch (options_.purpose) {
+        case Purpose::revive:
             revive();
-        else if (is(ENGLISH::refillCosts))
+            break;
+        case Purpose::refill:
             refill();
-        else if (is(ENGLISH::tenBombsCost))
+            break;
+        case Purpose::tenBombs:
             buy(Supplies::boom, ANALYTICS_EVENT_ID::EVENT_BOMB);
-        else if (is(ENGLISH::tenShieldsCost))
+            break;
+        case Purpose::tenShields:
             buy(Supplies::protect, ANALYTICS_EVENT_ID::EVENT_SHIELD);
-        else if (is(ENGLISH::expansionCosts))
+            break;
+        case Purpose::expansion:
             expand();
-        else if (is(ENGLISH::energyWillOverflow))
+            break;
+        case Purpose::claim:
+        case Purpose::goods:
             callIfSet(options_.handler);
-        else
-            return;
+            break;
+        }
         close();
     }
 
@@ -95,7 +109,7 @@ private:
     {
         const int price = options_.flagLife * priceUnit;
         if (!canAfford(game_, price)) {
-            offerInstead(price, ENGLISH::reviveNow, z());
+            offerInstead(Purpose::revive, price, ENGLISH::reviveNow, z());
             return;
         }
         pay(price, ANALYTICS_EVENT_ID::EVENT_REVIVE);
@@ -122,7 +136,7 @@ private:
     void expand()
     {
         if (!canAfford(game_, expansionPrice)) {
-            offerInstead(expansionPrice, ENGLISH::expandNow, expansionZ);
+            offerInstead(Purpose::expansion, expansionPrice, ENGLISH::expandNow, expansionZ);
             return;
         }
         pay(expansionPrice, ANALYTICS_EVENT_ID::EVENT_DEPOT);
@@ -131,9 +145,11 @@ private:
         game_.app.freshTopBar();
     }
 
-    void offerInstead(double price, Phrase offer, int z)
+    void offerInstead(Purpose purpose, double price, Phrase offer, int z)
     {
-        parent()->addChild(newMassageDialog(game_, {.money = price / priceUnit, .str = offer}), z);
+        parent()->addChild(
+            newMassageDialog(game_, {.purpose = purpose, .money = price / priceUnit, .str = offer}),
+            z);
     }
 
     NormalDialogOptions options_;
@@ -149,11 +165,13 @@ DialogPtr newNormalDialog(Game& game, NormalDialogOptions options)
 DialogPtr newEnergyOffer(Game& game, Handler handler)
 {
     if (!canAfford(game, refillPrice)) {
-        return newMassageDialog(game, {.money = double{refillPrice} / priceUnit,
+        return newMassageDialog(game, {.purpose = Purpose::refill,
+                                       .money = double{refillPrice} / priceUnit,
                                        .str = ENGLISH::refillNow,
                                        .handler = std::move(handler)});
     }
-    return newNormalDialog(game, {.money = refillPrice,
+    return newNormalDialog(game, {.purpose = Purpose::refill,
+                                  .money = refillPrice,
                                   .str1 = ENGLISH::refillCosts,
                                   .str2 = ENGLISH::askRefill,
                                   .handler = std::move(handler)});
@@ -162,13 +180,14 @@ DialogPtr newEnergyOffer(Game& game, Handler handler)
 DialogPtr newSuppliesOffer(Game& game, Supplies supplies, Handler handler)
 {
     if (!canAfford(game, suppliesPrice)) {
-        return newMassageDialog(game, {.money = double{suppliesPrice} / priceUnit,
+        return newMassageDialog(game, {.purpose = purposeOf(supplies),
+                                       .money = double{suppliesPrice} / priceUnit,
                                        .str = ENGLISH::buyNow,
-                                       .tag = supplies,
                                        .handler = std::move(handler)});
     }
     return newNormalDialog(
-        game, {.money = suppliesPrice,
+        game, {.purpose = purposeOf(supplies),
+               .money = suppliesPrice,
                .str1 = supplies == Supplies::boom ? ENGLISH::tenBombsCost : ENGLISH::tenShieldsCost,
                .str2 = ENGLISH::askBuy,
                .handler = std::move(handler)});
@@ -178,8 +197,10 @@ DialogPtr newReviveOffer(Game& game, Handler handler)
 {
     constexpr int units = revivePrice / priceUnit;
     if (!canAfford(game, revivePrice))
-        return newMassageDialog(game, {.money = units, .str = ENGLISH::reviveNow});
-    return newNormalDialog(game, {.str1 = ENGLISH::reviveCosts,
+        return newMassageDialog(
+            game, {.purpose = Purpose::revive, .money = units, .str = ENGLISH::reviveNow});
+    return newNormalDialog(game, {.purpose = Purpose::revive,
+                                  .str1 = ENGLISH::reviveCosts,
                                   .str2 = ENGLISH::askRevive,
                                   .flagLife = units,
                                   .handler = std::move(handler)});

@@ -100,7 +100,8 @@ void LotteryLayer::explore()
         drawOnce();
     } else {
         offer_ = game_.scene().addChild(PubDialog::newMassageDialog(
-            game_, {.money = double{lotteryPrice} / PubDialog::priceUnit,
+            game_, {.purpose = PubDialog::Purpose::goods,
+                    .money = double{lotteryPrice} / PubDialog::priceUnit,
                     .str = ENGLISH::exploreNow,
                     .handler = [this] { drawOnce(); }}));
     }

@@ -98,7 +98,8 @@ void ShopLayer::buy(const ShopRow& good)
 {
     if (game_.dataUser().getDiamond() < good.pay) {
         addChild(PubDialog::newMassageDialog(
-            game_, {.money = static_cast<double>(good.pay) / PubDialog::priceUnit,
+            game_, {.purpose = PubDialog::Purpose::goods,
+                    .money = static_cast<double>(good.pay) / PubDialog::priceUnit,
                     .str = ENGLISH::buyNow,
                     .handler = [this, good] { grant(good.goodsID); }}));
         return;

@@ -126,7 +126,8 @@ void TaskLayer::askForReward(Layout& row, TaskKind kind)
             claim(row, kind);
             game_.app.freshTopBar();
         };
-        addChild(PubDialog::newNormalDialog(game_, {.str1 = ENGLISH::energyWillOverflow,
+        addChild(PubDialog::newNormalDialog(game_, {.purpose = PubDialog::Purpose::claim,
+                                                    .str1 = ENGLISH::energyWillOverflow,
                                                     .str2 = ENGLISH::askClaim,
                                                     .handler = claimAnyway}));
     }

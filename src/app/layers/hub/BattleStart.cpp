@@ -18,7 +18,9 @@ void showRefusal(Game& game, StartRefusal refusal, std::function<void()> fightAn
         scene.addChild(PubDialog::newEnergyOffer(game));
         break;
     case StartRefusal::noAttemptsLeft:
-        scene.addChild(PubDialog::newConditionDialog(game, {.str = ENGLISH::noAttemptsLeft.str()}));
+        scene.addChild(
+            PubDialog::newConditionDialog(game, {.notice = PubDialog::Notice::noAttemptsLeft,
+                                                 .str = ENGLISH::noAttemptsLeft.str()}));
         break;
     case StartRefusal::lowPower:
         scene.addChild(PubDialog::newBattleDialog(game, std::move(fightAnyway)));

@@ -119,7 +119,8 @@ void MapLayer::showStarNotice(int level)
 
     const int condition = game_.tables().dataLevel.getLevelInfo(level).value().condition;
     dialog_ = game_.scene().addChild(PubDialog::newConditionDialog(
-        game_, {.str = ENGLISH::levelOpensAtStars.str() + std::to_string(condition),
+        game_, {.notice = PubDialog::Notice::levelLocked,
+                .str = ENGLISH::levelOpensAtStars.str() + std::to_string(condition),
                 .sum_s = progress_.stars}));
 }
 
