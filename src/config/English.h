@@ -52,8 +52,7 @@ inline constexpr Phrase tenShieldsOffer{"购买10个超级护盾需", "10 shield
 inline constexpr Phrase askBuy{"是否购买？", "Buy them?"};
 inline constexpr Phrase expansionCosts{"本次扩展花费", "Expanding costs "};
 inline constexpr Phrase askExpand{"是否扩充？", "Expand the depot?"};
-inline constexpr Phrase askExpandFullDepot{"是否花费20000星钻扩充仓库",
-                                           "Expand for 20000 diamonds?"};
+inline constexpr Phrase askExpandFullDepot{"是否花费%d星钻扩充仓库", "Expand for %d diamonds?"};
 inline constexpr Phrase energyWillOverflow{"您的体力将超过最大值", "Energy over 100 will be lost."};
 inline constexpr Phrase askClaim{"确定领取？", "Claim it anyway?"};
 inline constexpr Phrase saleYields{"本次出售可获得%d星钻", "Sell for %d diamonds?"};

@@ -43,7 +43,7 @@ AdvanceStatus statusOf(const AdvancePlan& plan, const EquipmentItem& piece,
         return AdvanceStatus::levelTooLow;
     if (plan.kind == AdvanceKind::normal && !std::ranges::all_of(plan.requirements, isHeld))
         return AdvanceStatus::materialsMissing;
-    return diamonds < plan.price ? AdvanceStatus::diamondsShort : AdvanceStatus::ready;
+    return !covers(diamonds, plan.price) ? AdvanceStatus::diamondsShort : AdvanceStatus::ready;
 }
 
 void useUp(DataUser& dataUser, const Requirement& needed)

@@ -11,8 +11,6 @@ namespace orbilune {
 class DataProp;
 class DataUser;
 
-inline constexpr int lotteryPrice = 20000;
-
 struct LotteryPrize {
     int id = 2; ///< An equipment id.
     int quality = 2;

@@ -1,5 +1,7 @@
 #include "rules/Payment.h"
 
+#include "profile/DataUser.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,6 +13,19 @@ int diamondsCharged(double price)
     // cost the player a diamond.
     constexpr double noise = 1e-9;
     return static_cast<int>(std::ceil(price - noise * std::max(1.0, std::abs(price))));
+}
+
+bool covers(int balance, double price)
+{
+    return balance >= diamondsCharged(price);
+}
+
+bool charge(DataUser& dataUser, double price)
+{
+    if (!covers(dataUser.getDiamond(), price))
+        return false;
+    dataUser.increaseDiamond(-diamondsCharged(price));
+    return true;
 }
 
 } // namespace orbilune

@@ -216,7 +216,7 @@ TEST(Dialogs, TheSameWordingActsAsEachPurposeSays)
 {
     for (const Purpose purpose : {Purpose::refill, Purpose::expansion, Purpose::tenShields}) {
         SCOPED_TRACE(static_cast<int>(purpose));
-        DialogGame player(20000);
+        DialogGame player(suppliesPrice);
         player.profile().increaseEnergy(37 - player.profile().getEnergy());
         const UserData before = player.profile().user_data;
         player.open(newNormalDialog(player.game(), {.purpose = purpose,

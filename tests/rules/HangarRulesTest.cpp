@@ -101,6 +101,18 @@ TEST(Payment, APriceTakesWholeDiamondsAndARoundingErrorTakesNone)
     EXPECT_EQ(diamondsCharged(1.2345 * 10000), 12345) << "a price carried in ten thousands";
 }
 
+TEST_F(HangarRules, APurchaseIsChargedOnlyWhenTheBalanceCoversIt)
+{
+    for (const auto& [balance, price, charged, left] : {std::tuple{20000, 20000.0, true, 0},
+                                                        {19999, 20000.0, false, 19999},
+                                                        {437, 436.2, true, 0},
+                                                        {436, 436.2, false, 436}}) {
+        start().increaseDiamond(balance - user->getDiamond());
+        EXPECT_EQ(charge(*user, price), charged) << balance << " for " << price;
+        EXPECT_EQ(start().getDiamond(), left) << "as saved";
+    }
+}
+
 TEST_F(HangarRules, AnAdvanceNamesTheFirstThingInItsWay)
 {
     using enum AdvanceStatus;

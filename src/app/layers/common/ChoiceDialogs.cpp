@@ -63,6 +63,7 @@ DialogPtr newKuoChongZDialog(Game& game, const std::function<void(Choice)>& onCh
 {
     auto dialog =
         std::make_unique<Dialog>(game, GAME_UI::N_INCREASE_DIALOG, "Image_11", Motion::grow);
+    dialog->setText("question", fill(ENGLISH::askExpandFullDepot, expansionPrice));
     dialog->layout.get("Button_14").setVisible(false);
     dialog->closeOn("Button_3_0", Motion::grow, [onChoice] { onChoice(Choice::no); });
     dialog->closeOn("Button_3", Motion::grow, [onChoice] { onChoice(Choice::yes); });

@@ -3,6 +3,7 @@
 #include "app/layers/common/Dialog.h"
 #include "app/layers/common/ItemInfo.h"
 #include "config/Phrase.h"
+#include "rules/Payment.h"
 
 /// The shared dialogs. Each comes with its opening already started; the caller adds it above
 /// itself, and it removes itself when it is closed.
@@ -10,12 +11,6 @@ namespace orbilune::PubDialog {
 
 using DialogPtr = std::unique_ptr<Dialog>;
 using Handler = std::function<void()>;
-
-// Prices in diamonds.
-inline constexpr int refillPrice = 20000;
-inline constexpr int revivePrice = 20000;
-inline constexpr int expansionPrice = 20000;
-inline constexpr int suppliesPrice = 40000;
 
 /// Some options give their price in this unit.
 inline constexpr int priceUnit = 10000;

@@ -18,7 +18,7 @@ Purpose purposeOf(Supplies supplies)
 
 bool canAfford(Game& game, int price)
 {
-    return game.dataUser().getDiamond() >= price;
+    return covers(game.dataUser().getDiamond(), price);
 }
 
 class SpendingDialog final : public Dialog {
@@ -99,27 +99,35 @@ private:
         close();
     }
 
-    void pay(int price, std::string_view analyticsId)
+    /// Takes the price, or, when the balance no longer covers it, offers the goods instead.
+    bool pay(int price, std::string_view analyticsId, Phrase offer, int offerZ)
     {
-        game_.dataUser().increaseDiamond(-price);
+        if (!charge(game_.dataUser(), price)) {
+            parent()->addChild(
+                newMassageDialog(game_, {.purpose = options_.purpose,
+                                         .money = static_cast<double>(price) / priceUnit,
+                                         .str = offer,
+                                         .handler = options_.handler}),
+                offerZ);
+            return false;
+        }
         game_.app.analyticsEvent(analyticsId);
+        return true;
     }
 
     void revive()
     {
-        const int price = options_.flagLife * priceUnit;
-        if (!canAfford(game_, price)) {
-            offerInstead(Purpose::revive, price, ENGLISH::reviveNow, z());
+        if (!pay(options_.flagLife * priceUnit, ANALYTICS_EVENT_ID::EVENT_REVIVE,
+                 ENGLISH::reviveNow, z()))
             return;
-        }
-        pay(price, ANALYTICS_EVENT_ID::EVENT_REVIVE);
         tellBattle(game_, Battle::cbtLife);
         callIfSet(options_.handler);
     }
 
     void refill()
     {
-        pay(refillPrice, ANALYTICS_EVENT_ID::EVENT_HP);
+        if (!pay(refillPrice, ANALYTICS_EVENT_ID::EVENT_HP, ENGLISH::refillNow, z()))
+            return;
         grantFullEnergy(game_);
         callIfSet(options_.handler);
         game_.app.freshTopBar();
@@ -127,7 +135,8 @@ private:
 
     void buy(Supplies supplies, std::string_view analyticsId)
     {
-        pay(suppliesPrice, analyticsId);
+        if (!pay(suppliesPrice, analyticsId, ENGLISH::buyNow, z()))
+            return;
         grantSupplies(game_, supplies);
         callIfSet(options_.handler);
         tellBattle(game_, Battle::resume);
@@ -135,21 +144,11 @@ private:
 
     void expand()
     {
-        if (!canAfford(game_, expansionPrice)) {
-            offerInstead(Purpose::expansion, expansionPrice, ENGLISH::expandNow, expansionZ);
+        if (!pay(expansionPrice, ANALYTICS_EVENT_ID::EVENT_DEPOT, ENGLISH::expandNow, expansionZ))
             return;
-        }
-        pay(expansionPrice, ANALYTICS_EVENT_ID::EVENT_DEPOT);
         grantDepotPlaces(game_);
         callIfSet(options_.handler);
         game_.app.freshTopBar();
-    }
-
-    void offerInstead(Purpose purpose, double price, Phrase offer, int z)
-    {
-        parent()->addChild(
-            newMassageDialog(game_, {.purpose = purpose, .money = price / priceUnit, .str = offer}),
-            z);
     }
 
     NormalDialogOptions options_;

@@ -94,9 +94,8 @@ void LotteryLayer::explore()
     DataUser& dataUser = game_.dataUser();
     if (isFirstDraw()) {
         drawOnce();
-    } else if (dataUser.getDiamond() >= lotteryPrice) {
+    } else if (charge(dataUser, lotteryPrice)) {
         game_.app.analyticsEvent(ANALYTICS_EVENT_ID::EVENT_LOTTERY);
-        dataUser.increaseDiamond(-lotteryPrice);
         drawOnce();
     } else {
         offer_ = game_.scene().addChild(PubDialog::newMassageDialog(

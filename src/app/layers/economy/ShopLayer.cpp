@@ -96,7 +96,7 @@ std::unique_ptr<Node> ShopLayer::newRow(const ShopRow& good)
 
 void ShopLayer::buy(const ShopRow& good)
 {
-    if (game_.dataUser().getDiamond() < good.pay) {
+    if (!charge(game_.dataUser(), good.pay)) {
         addChild(PubDialog::newMassageDialog(
             game_, {.purpose = PubDialog::Purpose::goods,
                     .money = static_cast<double>(good.pay) / PubDialog::priceUnit,
@@ -106,7 +106,6 @@ void ShopLayer::buy(const ShopRow& good)
     }
 
     grant(good.goodsID);
-    game_.dataUser().increaseDiamond(-good.pay);
     game_.app.freshTopBar();
     reportPayment(game_.app, good.goodsID);
 }

@@ -129,7 +129,7 @@ void ConsolidateLayer::strengthenWithFodder()
         Toast::show(game_, ENGLISH::chooseResources);
         return;
     }
-    if (diamondsCharged(preview.cost) > game_.dataUser().getDiamond()) {
+    if (!covers(game_.dataUser().getDiamond(), preview.cost)) {
         Toast::show(game_, ENGLISH::notEnoughDiamonds);
         return;
     }
@@ -144,7 +144,7 @@ void ConsolidateLayer::strengthenWithFodder()
 void ConsolidateLayer::strengthenByOneKey()
 {
     const StrengthenPreview preview = curve().oneKeyPreview();
-    if (diamondsCharged(preview.cost) > game_.dataUser().getDiamond()) {
+    if (!covers(game_.dataUser().getDiamond(), preview.cost)) {
         open(PubDialog::newQHXZBZDialog(game_, ENGLISH::strengthenNow,
                                         PubDialog::inPriceUnits(preview.cost),
                                         diamondsCharged(preview.cost),

@@ -178,7 +178,7 @@ void DepotLayer::offerExpansion()
         if (choice == Choice::yes)
             expand(Payment::charged);
     };
-    addChild(game_.dataUser().getDiamond() >= expansionPrice
+    addChild(covers(game_.dataUser().getDiamond(), expansionPrice)
                  ? newKuoChongZDialog(game_, onChoice)
                  : newXZBZDialog(game_, ENGLISH::expandNow, inPriceUnits(expansionPrice),
                                  expansionPrice, [this] { expand(Payment::waived); }),
@@ -188,7 +188,10 @@ void DepotLayer::offerExpansion()
 void DepotLayer::expand(Payment payment)
 {
     if (payment == Payment::charged) {
-        game_.dataUser().increaseDiamond(-PubDialog::expansionPrice);
+        if (!charge(game_.dataUser(), expansionPrice)) {
+            offerExpansion();
+            return;
+        }
         game_.events.send(RefreshDiamond{});
         game_.app.analyticsEvent(ANALYTICS_EVENT_ID::EVENT_DEPOT);
     }

@@ -155,14 +155,13 @@ void PlaneShowLayer::pressBuy()
     }
 
     const int price = game_.tables().dataProp.getPlayerEquip(id).value().pay;
-    if (game_.dataUser().getDiamond() < price) {
+    if (!charge(game_.dataUser(), price)) {
         addChild(PubDialog::newXZBZDialog(game_, ENGLISH::buyNow, PubDialog::inPriceUnits(price),
                                           price, [this, id] { grant(id); }),
                  hub::overlayZ);
         return;
     }
 
-    game_.dataUser().increaseDiamond(-price);
     game_.events.send(RefreshDiamond{});
     grant(id);
     game_.app.analyticsEvent(id == fighterOn(2) ? ANALYTICS_EVENT_ID::EVENT_PLANE2
