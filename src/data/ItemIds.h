@@ -87,7 +87,7 @@ constexpr ItemKind itemKind(int itemCode)
     return itemCode <= lastResourceCode ? ItemKind::resource : ItemKind::equipment;
 }
 
-// Levels.
+// Levels. The design's map script states the same campaign, and a test holds the two alike.
 
 enum class LevelKind { normal, elite, boss, activity };
 

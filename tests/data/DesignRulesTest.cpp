@@ -1,6 +1,8 @@
 // What must stay true of the design, however its rows change.
 
+#include "data/ItemIds.h"
 #include "data/Shipped.h"
+#include "engine/script/Sandbox.h"
 
 #include <gmock/gmock.h>
 
@@ -30,6 +32,35 @@ bool fitsTwoLines(const std::string& text, std::size_t width)
 {
     return text.size() <= width ||
            (text.size() <= 2 * width && (text[width - 1] == ' ' || text[width] == ' '));
+}
+
+TEST(DesignRules, TheDesignersMapHasTheGamesLevelsAndKinds)
+{
+    // The design's scripts and the game's code each know the campaign; they must tell one story.
+    engine::Sandbox lua;
+    lua.trust(testing_support::sourceFolder() / "design");
+    lua.run(R"(
+        local map = require "lib.map"
+        local kinds = { boss = {}, elite = {} }
+        for id = 1, map.levelCount + 10 do
+            local list = kinds[map.kindOf(id)]
+            if list then list[#list + 1] = id end
+        end
+        facts = { count = map.levelCount, boss = table.concat(kinds.boss, " "),
+                  elite = table.concat(kinds.elite, " ") })",
+            "facts");
+    const engine::ScriptTable facts = lua.table("facts", "facts");
+    const auto text = [&](const char* field) { return std::get<std::string>(*facts.find(field)); };
+    const auto joined = [](const auto& ids) {
+        std::string line;
+        for (const int id : ids)
+            line += (line.empty() ? "" : " ") + std::to_string(id);
+        return line;
+    };
+
+    EXPECT_EQ(std::get<double>(*facts.find("count")), mapLevelCount);
+    EXPECT_EQ(text("boss"), joined(bossLevels));
+    EXPECT_EQ(text("elite"), joined(eliteLevels));
 }
 
 TEST(DesignRules, EquipmentHasItsOwnNamesAndGrowsWithQuality)
