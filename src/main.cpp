@@ -45,8 +45,9 @@ void play(const Options& options, Log& log)
     const SystemClock clock;
 
     Game game({log, clock, files, audio, window.visibleSize(), thisPlatform}, allScreens());
-    // Before a battle loads its pictures, those of the menus leave the driver's memory too.
-    game.assets.textures.onPurged([&renderer] { renderer.releaseDeadTextures(); });
+    // Pictures go to the driver as they load, and before a battle loads its pictures, those of the
+    // menus leave the driver's memory too.
+    renderer.serve(game.assets.textures);
     game.app.run();
     runMainLoop(game, window, renderer, signals, [&] { audio.open(); });
 }

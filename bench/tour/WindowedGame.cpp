@@ -45,13 +45,13 @@ WindowedGame::WindowedGame(Window& window, Pace pace)
       renderer_(files(), game().log, greyShader)
 {
     afterTick = [this] { showFrame(); };
-    game().assets.textures.onPurged([this] { renderer_.releaseDeadTextures(); });
+    renderer_.serve(game().assets.textures);
     showFrame();
 }
 
 WindowedGame::~WindowedGame()
 {
-    game().assets.textures.onPurged({});
+    Renderer::leave(game().assets.textures);
 }
 
 void WindowedGame::printHeadings()
@@ -82,7 +82,7 @@ void WindowedGame::showFrame()
 {
     window_.pollEvents();
     game().director.draw(frame_);
-    renderer_.render(frame_, window_.viewport());
+    renderer_.render(frame_, window_.viewport(), window_.drawableSize());
     window_.swap();
 
     const Seconds took = steadyNow() - frameStart_;

@@ -51,7 +51,7 @@ void runMainLoop(Game& game, Window& window, Renderer& renderer, const QuitSigna
             game.tick();
 
         game.director.draw(frame);
-        renderer.render(frame, window.viewport());
+        renderer.render(frame, window.viewport(), window.drawableSize());
         window.swap();
         if (afterFirstFrame)
             std::exchange(afterFirstFrame, nullptr)();

@@ -127,7 +127,7 @@ void Harness::shot(const std::string& file)
 
     DrawList frame;
     game_->director.draw(frame);
-    camera_->renderer.render(frame, whole);
+    camera_->renderer.render(frame, whole, {whole.width, whole.height});
     savePng(Renderer::capture(whole), file);
 }
 

@@ -61,7 +61,7 @@ TEST_F(Rendering, MasksClipsBlendingAndGreyReachThePixels)
     const Viewport whole{0, 0, 640, 960};
     const Window screen({.size = WindowSize{whole.width, whole.height}, .offscreen = true});
     Renderer renderer(files, log, {"res/cui/newui/gray.vsh", "res/cui/newui/gray.fsh"});
-    renderer.render(draw(), whole);
+    renderer.render(draw(), whole, {whole.width, whole.height});
     const Image image = Renderer::capture(whole);
 
     for (auto [x, color] : {std::pair{20, red},
@@ -72,4 +72,143 @@ TEST_F(Rendering, MasksClipsBlendingAndGreyReachThePixels)
                             {310, black},
                             {450, {60, 60, 60}}})
         EXPECT_EQ(colorAt(image, x, 50), color) << "at x " << x;
+}
+
+namespace {
+
+/// A picture of straight RGBA pixels, top row first, written where the stage finds it.
+struct Fixture {
+    std::string name;
+    int width;
+    std::vector<std::uint8_t> straight;
+    Channels channels;
+};
+
+std::array<std::uint8_t, 4> premultiplied(const std::uint8_t* straight)
+{
+    const auto times = [&](int channel) {
+        return static_cast<std::uint8_t>((straight[channel] * straight[3] + 127) / 255);
+    };
+    return {times(0), times(1), times(2), straight[3]};
+}
+
+} // namespace
+
+TEST_F(Rendering, PicturesLoseNoChannelThatTheyUseAndDrawAsTheyWere)
+{
+    // Three pixels a row, so that rows of three or two bytes a pixel do not end on a multiple of
+    // four bytes.
+    const std::vector<Fixture> fixtures{
+        {"opaque.png",
+         3,
+         {255, 0,  0,  255, 0,  255, 0,  255, 0,  0,  255, 255, //
+          10,  20, 30, 255, 40, 50,  60, 255, 70, 80, 90,  255},
+         Channels::rgb},
+        {"grey.png",
+         3,
+         {200, 200, 200, 128, 0,   0,   0,   0, 255, 255, 255, 255, //
+          90,  90,  90,  30,  255, 255, 255, 1, 17,  17,  17,  200},
+         Channels::greyAlpha},
+        {"coloured.png",
+         3,
+         {255, 0, 0, 128, 200, 200, 200, 128, 0,  0,  0,  0, //
+          9,   9, 9, 255, 255, 255, 255, 255, 30, 60, 90, 255},
+         Channels::rgba},
+    };
+    for (const Fixture& fixture : fixtures) {
+        const int height = static_cast<int>(fixture.straight.size()) / 4 / fixture.width;
+        savePng({fixture.width, height, fixture.straight}, folder.path() / fixture.name);
+    }
+
+    const Viewport whole{0, 0, 640, 960};
+    [[maybe_unused]] const testing_support::DriverAllocations driver;
+    const Window screen({.size = WindowSize{whole.width, whole.height}, .offscreen = true});
+    Renderer renderer(files, log, {"res/cui/newui/gray.vsh", "res/cui/newui/gray.fsh"});
+    renderer.serve(assets.textures);
+    for (std::size_t i = 0; i < fixtures.size(); ++i) {
+        const Fixture& fixture = fixtures[i];
+        const FramePtr frame = assets.frames.image(fixture.name);
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(frame->texture->opaque(), fixture.channels == Channels::rgb) << fixture.name;
+        Node& sprite = scene().add<Sprite>(frame);
+        sprite.setAnchor({0, 0});
+        sprite.setPosition({10.0 + 10 * static_cast<double>(i), 10});
+    }
+    renderer.render(draw(), whole, {whole.width, whole.height});
+    Renderer::leave(assets.textures);
+    const Image image = Renderer::capture(whole);
+
+    for (std::size_t i = 0; i < fixtures.size(); ++i) {
+        const Fixture& fixture = fixtures[i];
+        const int height = static_cast<int>(fixture.straight.size()) / 4 / fixture.width;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < fixture.width; ++x) {
+                const auto wanted = premultiplied(&fixture.straight[(y * fixture.width + x) * 4]);
+                const int atX = 10 + 10 * static_cast<int>(i) + x;
+                const std::uint8_t* shown =
+                    &image.pixels[((image.height - 1 - (10 + height - 1 - y)) * image.width + atX) *
+                                  4];
+                // Over black, a premultiplied colour shows as it is.
+                EXPECT_EQ((std::array{shown[0], shown[1], shown[2]}),
+                          (std::array{wanted[0], wanted[1], wanted[2]}))
+                    << fixture.name << " at " << x << ", " << y;
+            }
+        }
+    }
+
+    // A photograph needs no alpha, and is kept in three bytes a pixel.
+    const Image photo = decodeImage(*files.read("res/scenes/bg1.jpg"));
+    EXPECT_EQ(photo.channels, Channels::rgb);
+    EXPECT_EQ(photo.pixels.size(), static_cast<std::size_t>(photo.width) * photo.height * 3);
+}
+
+TEST(DrawListTest, OnlyUnfadedOpaquePicturesAndColoursGoUnblended)
+{
+    const auto opaquePicture =
+        SpriteFrame::whole(std::make_shared<Texture>(Image{1, 1, {9, 9, 9}, Channels::rgb}));
+    const auto clearPicture =
+        SpriteFrame::whole(std::make_shared<Texture>(Image{1, 1, {9, 9, 9, 255}, Channels::rgba}));
+    const struct {
+        const SpriteFrame* frame;
+        Paint paint;
+        bool opaque;
+    } cases[]{
+        {&opaquePicture, {}, true},
+        {&opaquePicture, {.opacity = 0.99}, false},
+        {nullptr, {}, true},
+        {&opaquePicture, {.additive = true}, false},
+        {&clearPicture, {}, false},
+        {nullptr, {}, true},
+        {nullptr, {.opacity = 0.5}, false},
+    };
+    // Each case differs from the one before, so that each starts a batch.
+    DrawList list;
+    list.begin({100, 100});
+    for (const auto& each : cases) {
+        if (each.frame)
+            list.addFrame({}, *each.frame, each.paint);
+        else
+            list.addRect({}, {0, 0, 10, 10}, each.paint);
+    }
+    ASSERT_EQ(list.batches().size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(list.batches()[i].state.opaque, cases[i].opaque) << "case " << i;
+}
+
+TEST_F(Rendering, APictureThatCoversTheViewLeavesTheBarsBesideItBlack)
+{
+    const Viewport whole{0, 0, 640, 960};
+    [[maybe_unused]] const testing_support::DriverAllocations driver;
+    const Window screen({.size = WindowSize{whole.width, whole.height}, .offscreen = true});
+    Renderer renderer(files, log, {"res/cui/newui/gray.vsh", "res/cui/newui/gray.fsh"});
+    Node& cover = scene().addChild(box(red, {0, 0, 640, 960}));
+    renderer.render(draw(), whole, {whole.width, whole.height});
+
+    cover.removeFromParent();
+    scene().addChild(box(blue, {0, 0, 640, 960}));
+    const Viewport letterboxed{0, 100, 640, 760};
+    renderer.render(draw(), letterboxed, {whole.width, whole.height});
+    const Image image = Renderer::capture(whole);
+    for (auto [y, color] : {std::pair{50, black}, {500, blue}, {910, black}})
+        EXPECT_EQ(colorAt(image, 320, y), color) << "at y " << y;
 }

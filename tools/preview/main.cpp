@@ -79,7 +79,7 @@ void preview(const Options& options, Log& log)
     Renderer renderer(files, log, {"res/cui/newui/gray.vsh", "res/cui/newui/gray.fsh"});
     DrawList frame;
     director.draw(frame);
-    renderer.render(frame, whole);
+    renderer.render(frame, whole, {whole.width, whole.height});
     savePng(Renderer::capture(whole), options.picture);
 }
 

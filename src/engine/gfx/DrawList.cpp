@@ -1,6 +1,7 @@
 #include "engine/gfx/DrawList.h"
 
 #include "engine/gfx/SpriteFrame.h"
+#include "engine/gfx/Texture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -94,16 +95,19 @@ void DrawList::addQuad(const Transform& transform, const Rect& rect, const Textu
     if (!Rect::around(corner + (across + up) * 0.5, extent).intersects(state_.clip))
         return;
 
-    if (stateChanged_ || texture != state_.texture || paint.grey != state_.grey) {
+    const auto color = vertexColor(paint);
+    const bool opaque = color[3] == 255 && (texture == nullptr || texture->opaque());
+    if (stateChanged_ || texture != state_.texture || paint.grey != state_.grey ||
+        opaque != state_.opaque) {
         state_.texture = texture;
         state_.grey = paint.grey;
+        state_.opaque = opaque;
         stateChanged_ = false;
         if (batches_.empty() || batches_.back().state != state_)
             batches_.push_back({state_, quads_.size()});
     }
     ++batches_.back().quadCount;
 
-    const auto color = vertexColor(paint);
     const auto vertex = [color](Vec2 at, double u, double v) {
         return Vertex{static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(u),
                       static_cast<float>(v), color};

@@ -34,6 +34,7 @@ enum class StencilUse : std::uint8_t { test, raise, lower, reset };
 struct BatchState {
     const Texture* texture = nullptr; ///< None for a flat colour.
     bool grey = false;
+    bool opaque = false; ///< Every quad hides what lies beneath it, so it needs no blending.
     StencilUse stencil = StencilUse::test;
     int maskDepth = 0;
     Rect clip;

@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <stdexcept>
 
@@ -10,7 +12,7 @@ namespace engine {
 namespace {
 
 constexpr std::uint32_t largestSide = 4096;
-constexpr std::size_t bytesPerPixel = 4;
+constexpr std::size_t rgbaBytes = 4;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -36,20 +38,42 @@ std::uint32_t bigEndian(const std::uint8_t* bytes)
     return SDL_Swap32(littleEndian(bytes));
 }
 
-void premultiply(Image& image)
+/// Premultiplies straight RGBA pixels, and drops the channels that they do not need.
+void finish(Image& image, bool straightAlpha)
 {
+    bool opaque = true;
+    bool grey = true;
     std::uint8_t* const end = image.pixels.data() + image.pixels.size();
-    for (std::uint8_t* pixel = image.pixels.data(); pixel != end; pixel += bytesPerPixel) {
+    for (std::uint8_t* pixel = image.pixels.data(); pixel != end; pixel += rgbaBytes) {
         const unsigned alpha = pixel[3];
-        for (int channel = 0; alpha != 255 && channel < 3; ++channel)
+        for (int channel = 0; straightAlpha && alpha != 255 && channel < 3; ++channel)
             pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * alpha + 127) / 255);
+        opaque = opaque && alpha == 255;
+        grey = grey && pixel[0] == pixel[1] && pixel[1] == pixel[2];
     }
+    if (!opaque && !grey)
+        return;
+
+    // In place: each pixel moves to a place no later than its own.
+    image.channels = opaque ? Channels::rgb : Channels::greyAlpha;
+    std::uint8_t* out = image.pixels.data();
+    for (const std::uint8_t* pixel = image.pixels.data(); pixel != end; pixel += rgbaBytes) {
+        *out++ = pixel[0];
+        if (opaque) {
+            *out++ = pixel[1];
+            *out++ = pixel[2];
+        } else {
+            *out++ = pixel[3];
+        }
+    }
+    image.pixels.resize(static_cast<std::size_t>(out - image.pixels.data()));
+    image.pixels.shrink_to_fit();
 }
 
 std::vector<std::uint8_t> inflateCcz(std::string_view file)
 {
     constexpr std::size_t headerSize = 16;
-    constexpr std::size_t largestContents = largestSide * largestSide * bytesPerPixel + 1024;
+    constexpr std::size_t largestContents = largestSide * largestSide * rgbaBytes + 1024;
     require(file.size() > headerSize, "the file is cut short");
 
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(file.data());
@@ -74,15 +98,14 @@ Image decodePvr(std::vector<std::uint8_t> file)
     require(word(channels) == 0x61626772 && word(bits) == 0x08080808, "not an RGBA8888 image");
     requireSoundSize(word(width), word(height));
     const std::size_t start = headerSize + word(metadataSize);
-    require(file.size() == start + bytesPerPixel * word(width) * word(height),
+    require(file.size() == start + rgbaBytes * word(width) * word(height),
             "the pixels do not match the picture's size");
 
     Image image{static_cast<int>(word(width)), static_cast<int>(word(height))};
     const bool straightAlpha = (word(flags) & premultiplied) == 0;
     file.erase(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(start));
     image.pixels = std::move(file);
-    if (straightAlpha)
-        premultiply(image);
+    finish(image, straightAlpha);
     return image;
 }
 
@@ -97,17 +120,32 @@ Image decodePngOrJpeg(std::string_view file)
     require(decoded != nullptr, "the picture is damaged");
     requireSoundSize(decoded->w, decoded->h);
 
-    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0),
-                       SDL_FreeSurface);
-    require(rgba != nullptr, "the picture's pixel format is unknown");
-    const auto* pixels = static_cast<const std::uint8_t*>(rgba->pixels);
-    Image image{rgba->w, rgba->h, {pixels, pixels + bytesPerPixel * rgba->w * rgba->h}};
-    if (decoded->format->BytesPerPixel != 3)
-        premultiply(image);
+    // A picture without alpha, such as a JPEG, is opaque: it is neither premultiplied nor searched.
+    const bool opaque = decoded->format->BytesPerPixel == 3;
+    const Surface converted(
+        SDL_ConvertSurfaceFormat(decoded.get(),
+                                 opaque ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32, 0),
+        SDL_FreeSurface);
+    require(converted != nullptr, "the picture's pixel format is unknown");
+    Image image{converted->w, converted->h, {}, opaque ? Channels::rgb : Channels::rgba};
+    const std::size_t rowBytes = bytesPerPixel(image.channels) * image.width;
+    image.pixels.resize(rowBytes * image.height);
+    const auto* rows = static_cast<const std::uint8_t*>(converted->pixels);
+    for (int row = 0; row < image.height; ++row)
+        std::copy_n(rows + static_cast<std::ptrdiff_t>(row) * converted->pitch, rowBytes,
+                    image.pixels.data() + row * rowBytes);
+    if (!opaque)
+        finish(image, true);
     return image;
 }
 
 } // namespace
+
+std::size_t bytesPerPixel(Channels channels)
+{
+    constexpr std::array<std::size_t, 3> bytes{4, 3, 2};
+    return bytes[static_cast<std::size_t>(channels)];
+}
 
 Image decodeImage(std::string_view file)
 {
@@ -116,9 +154,13 @@ Image decodeImage(std::string_view file)
 
 void savePng(const Image& image, const std::string& path)
 {
+    require(image.channels != Channels::greyAlpha, "only RGBA and RGB images are written");
+    const bool opaque = image.channels == Channels::rgb;
+    const int depth = opaque ? 24 : 32;
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(
                               const_cast<std::uint8_t*>(image.pixels.data()), image.width,
-                              image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32),
+                              image.height, depth, image.width * depth / 8,
+                              opaque ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32),
                           SDL_FreeSurface);
     if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0)
         throw std::runtime_error("cannot write " + path + ": " + SDL_GetError());

@@ -7,18 +7,28 @@
 
 namespace engine {
 
-/// Premultiplied RGBA pixels, top row first.
+/// What each pixel of an image holds, in this order, a byte each.
+enum class Channels : std::uint8_t {
+    rgba,
+    rgb,       ///< An opaque picture needs no alpha.
+    greyAlpha, ///< A picture whose red, green and blue are always the same needs only one of them.
+};
+
+/// Premultiplied pixels, top row first.
 struct Image {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels;
+    Channels channels = Channels::rgba;
 };
 
-/// Decodes a PNG, JPEG or deflated PVR file. Throws when it is none of these, or is damaged.
-/// Any thread may call it.
+std::size_t bytesPerPixel(Channels channels);
+
+/// Decodes a PNG, JPEG or deflated PVR file into the fewest channels that lose nothing. Throws
+/// when it is none of these, or is damaged. Any thread may call it.
 Image decodeImage(std::string_view file);
 
-/// Throws when the file cannot be written.
+/// Writes an RGBA or RGB image. Throws when the file cannot be written.
 void savePng(const Image& image, const std::string& path);
 
 } // namespace engine

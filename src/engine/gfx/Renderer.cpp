@@ -1,11 +1,13 @@
 #include "engine/gfx/Renderer.h"
 
 #include "engine/core/Log.h"
+#include "engine/gfx/TextureCache.h"
 #include "engine/platform/Files.h"
 
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -96,6 +98,27 @@ void setStencil(StencilUse use, int maskDepth)
     glStencilOp(GL_KEEP, GL_KEEP, operationOfUse[static_cast<std::size_t>(use)]);
 }
 
+/// Whether the first quad is an opaque picture that fills all that the list shows, so that nothing
+/// beneath it can be seen.
+bool coversVisibleArea(const DrawList& list)
+{
+    if (list.batches().empty())
+        return false;
+    const Batch& first = list.batches().front();
+    const Size visible = list.visibleSize();
+    const Rect& clip = first.state.clip;
+    if (!first.state.opaque || first.state.stencil != StencilUse::test ||
+        clip.width < visible.width || clip.height < visible.height)
+        return false;
+
+    const DrawList::Quad& quad = list.quads()[first.firstQuad];
+    const bool upright = quad[0].x == quad[3].x && quad[1].x == quad[2].x &&
+                         quad[0].y == quad[1].y && quad[2].y == quad[3].y;
+    const auto [left, right] = std::minmax(quad[0].x, quad[1].x);
+    const auto [bottom, top] = std::minmax(quad[0].y, quad[3].y);
+    return upright && left <= 0 && bottom <= 0 && right >= visible.width && top >= visible.height;
+}
+
 void drawQuads(std::size_t first, std::size_t count)
 {
     for (const std::size_t end = first + count; first < end; first += quadsPerCall) {
@@ -116,15 +139,15 @@ void drawQuads(std::size_t first, std::size_t count)
 } // namespace
 
 Renderer::Renderer(const Files& files, Log& log, const ShaderFiles& greyShader)
-    : plain_(link(plainVertexShader, plainFragmentShader)),
-      grey_(link(files.read(greyShader.vertex).value_or(""),
-                 files.read(greyShader.fragment).value_or(""))),
+    : log_(log),
+      plain_(link(plainVertexShader, plainFragmentShader)),
+      greyFiles_(greyShader),
+      greyVertex_(files.read(greyShader.vertex).value_or("")),
+      greyFragment_(files.read(greyShader.fragment).value_or("")),
       white_(std::make_shared<Texture>(Image{1, 1, {255, 255, 255, 255}}))
 {
     if (plain_.name == 0)
         throw std::runtime_error("the OpenGL driver cannot build the sprite shader");
-    if (grey_.name == 0)
-        log.error("{}, {}: cannot build the shader", greyShader.vertex, greyShader.fragment);
 
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
@@ -134,8 +157,9 @@ Renderer::Renderer(const Files& files, Log& log, const ShaderFiles& greyShader)
     for (const Attribute attribute : {position, texCoord, color})
         glEnableVertexAttribArray(attribute);
 
+    // Rows of three or two bytes a pixel are seldom a multiple of four bytes long.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDisable(GL_DITHER);
-    glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glClearColor(0, 0, 0, 1);
 }
@@ -147,7 +171,30 @@ Renderer::~Renderer()
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
     glDeleteProgram(plain_.name);
-    glDeleteProgram(grey_.name);
+    if (grey_)
+        glDeleteProgram(grey_->name);
+}
+
+void Renderer::serve(TextureCache& cache)
+{
+    cache.onMade([this](const Texture& texture) { upload(texture); });
+    cache.onPurged([this] { releaseDeadTextures(); });
+}
+
+void Renderer::leave(TextureCache& cache)
+{
+    cache.onMade({});
+    cache.onPurged({});
+}
+
+const Renderer::Program& Renderer::greyProgram()
+{
+    if (!grey_) {
+        grey_ = link(greyVertex_, greyFragment_);
+        if (grey_->name == 0)
+            log_.error("{}, {}: cannot build the shader", greyFiles_.vertex, greyFiles_.fragment);
+    }
+    return grey_->name != 0 ? *grey_ : plain_;
 }
 
 Renderer::Program Renderer::link(const std::string& vertexSource, const std::string& fragmentSource)
@@ -169,27 +216,45 @@ Renderer::Program Renderer::link(const std::string& vertexSource, const std::str
     return {program, glGetUniformLocation(program, "u_visibleSize")};
 }
 
-void Renderer::render(const DrawList& list, const Viewport& viewport)
+void Renderer::clear(const DrawList& list, const Viewport& viewport, WindowSize window) const
+{
+    const bool usesMasks = std::ranges::any_of(
+        list.batches(), [](const Batch& batch) { return batch.state.stencil != StencilUse::test; });
+    const bool wholeWindow = viewport == Viewport{0, 0, window.width, window.height};
+    const GLbitfield color = wholeWindow && coversVisibleArea(list) ? 0 : GL_COLOR_BUFFER_BIT;
+    const GLbitfield stencil = usesMasks ? GL_STENCIL_BUFFER_BIT : 0;
+    if ((color | stencil) != 0)
+        glClear(color | stencil);
+}
+
+void Renderer::render(const DrawList& list, const Viewport& viewport, WindowSize window)
 {
     releaseDeadTextures();
 
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    const bool usesMasks = std::ranges::any_of(
-        list.batches(), [](const Batch& batch) { return batch.state.stencil != StencilUse::test; });
-    glClear(GL_COLOR_BUFFER_BIT | (usesMasks ? GL_STENCIL_BUFFER_BIT : 0));
+    clear(list, viewport, window);
     glEnable(GL_SCISSOR_TEST);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glBufferData(GL_ARRAY_BUFFER, list.quads().size_bytes(), list.quads().data(), GL_STREAM_DRAW);
 
     const Size visible = list.visibleSize();
     const Program* current = nullptr;
+    std::optional<bool> blending;
     for (const Batch& batch : list.batches()) {
-        const Program* program = batch.state.grey && grey_.name != 0 ? &grey_ : &plain_;
+        const Program* program = batch.state.grey ? &greyProgram() : &plain_;
         if (std::exchange(current, program) != program) {
             glUseProgram(program->name);
             glUniform2f(program->visibleSize, static_cast<float>(visible.width),
                         static_cast<float>(visible.height));
+        }
+        // Blending an opaque quad gives its own colour: leaving it out saves the reading of what
+        // lies beneath.
+        if (std::exchange(blending, !batch.state.opaque) != !batch.state.opaque) {
+            if (batch.state.opaque)
+                glDisable(GL_BLEND);
+            else
+                glEnable(GL_BLEND);
         }
         bind(batch.state.texture ? *batch.state.texture : *white_);
         setClip(batch.state.clip, visible, viewport);
@@ -210,13 +275,13 @@ Image Renderer::capture(const Viewport& viewport)
     return image;
 }
 
-void Renderer::bind(const Texture& texture)
+void Renderer::upload(const Texture& texture)
 {
-    if (texture.uploadedAs_ != 0) {
-        glBindTexture(GL_TEXTURE_2D, texture.uploadedAs_);
+    if (texture.uploadedAs_ != 0)
         return;
-    }
 
+    constexpr std::array<GLenum, 3> formatOfChannels{GL_RGBA, GL_RGB, GL_LUMINANCE_ALPHA};
+    const GLenum format = formatOfChannels[static_cast<std::size_t>(texture.image_.channels)];
     glGenTextures(1, &texture.uploadedAs_);
     glBindTexture(GL_TEXTURE_2D, texture.uploadedAs_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -224,9 +289,16 @@ void Renderer::bind(const Texture& texture)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     const std::vector<std::uint8_t> pixels = std::move(texture.image_.pixels);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.width(), texture.height(), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), texture.width(), texture.height(), 0,
+                 format, GL_UNSIGNED_BYTE, pixels.data());
     uploads_.push_back({texture.weak_from_this(), texture.uploadedAs_});
+}
+
+void Renderer::bind(const Texture& texture)
+{
+    if (texture.uploadedAs_ == 0)
+        upload(texture);
+    glBindTexture(GL_TEXTURE_2D, texture.uploadedAs_);
 }
 
 void Renderer::releaseDeadTextures()

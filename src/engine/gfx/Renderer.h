@@ -4,12 +4,14 @@
 #include "engine/gfx/Texture.h"
 #include "engine/platform/Viewport.h"
 
+#include <optional>
 #include <string_view>
 
 namespace engine {
 
 class Files;
 class Log;
+class TextureCache;
 
 /// The resource names of a shader program's two halves.
 struct ShaderFiles {
@@ -26,8 +28,16 @@ public:
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();
 
-    /// Clears the window to black and draws `list` over `viewport`.
-    void render(const DrawList& list, const Viewport& viewport);
+    /// Draws `list` over `viewport` of a window of size `window`, and the rest black.
+    void render(const DrawList& list, const Viewport& viewport, WindowSize window);
+
+    /// Copies the pixels of a texture that it has not seen to the driver, and frees them.
+    void upload(const Texture& texture);
+
+    /// From now on uploads each texture of `cache` as it is made, and lets go of those that the
+    /// cache purges at once. The cache must forget the renderer before the renderer goes.
+    void serve(TextureCache& cache);
+    static void leave(TextureCache& cache);
 
     /// The pixels that the last `render` left in `viewport`.
     static Image capture(const Viewport& viewport);
@@ -47,10 +57,17 @@ private:
     };
 
     static Program link(const std::string& vertexSource, const std::string& fragmentSource);
+    const Program& greyProgram();
     void bind(const Texture& texture);
+    void clear(const DrawList& list, const Viewport& viewport, WindowSize window) const;
 
+    Log& log_;
     Program plain_;
-    Program grey_;
+    // The grey shader is built when it is first needed, since the first frames never need it.
+    ShaderFiles greyFiles_;
+    std::string greyVertex_;
+    std::string greyFragment_;
+    std::optional<Program> grey_;
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;
     TexturePtr white_;

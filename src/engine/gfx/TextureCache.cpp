@@ -17,9 +17,8 @@ struct SdlThreadScope {
 TexturePtr TextureCache::load(std::string_view path)
 {
     return cached(textures_, path, [&] {
-        return reader_.load(path, [](const std::string& file) {
-            return std::make_shared<const Texture>(decodeImage(file));
-        });
+        return reader_.load(path,
+                            [this](const std::string& file) { return made(decodeImage(file)); });
     });
 }
 
@@ -48,11 +47,19 @@ void TextureCache::deliver()
         requests_.erase(requests_.begin());
         if (request.image.valid()) {
             textures_.emplace(request.path, reader_.guard(request.path, [&] {
-                return std::make_shared<const Texture>(request.image.get());
+                return made(request.image.get());
             }));
         }
         request.done();
     }
+}
+
+TexturePtr TextureCache::made(Image image) const
+{
+    auto texture = std::make_shared<const Texture>(std::move(image));
+    if (onMade_)
+        onMade_(*texture);
+    return texture;
 }
 
 void TextureCache::remove(std::string_view path)

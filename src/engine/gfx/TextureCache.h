@@ -40,6 +40,11 @@ public:
     /// the cache, or the hook be cleared first.
     void onPurged(std::function<void()> hook) { onPurged_ = std::move(hook); }
 
+    /// Hands each texture to `hook` as soon as it is made, so that a renderer can copy its pixels
+    /// to the driver and free them, and no decoded picture waits for its first draw. The same rule
+    /// of lifetimes holds as for `onPurged`.
+    void onMade(std::function<void(const Texture&)> hook) { onMade_ = std::move(hook); }
+
 private:
     struct Request {
         std::string path;
@@ -48,12 +53,14 @@ private:
     };
 
     bool isDue(const Request& request) const;
+    TexturePtr made(Image image) const;
 
     const ResourceReader& reader_;
     AsyncDelivery delivery_;
     ByName<TexturePtr> textures_;
     std::vector<Request> requests_;
     std::function<void()> onPurged_;
+    std::function<void(const Texture&)> onMade_;
 };
 
 } // namespace engine
