@@ -50,6 +50,18 @@ TEST(Battle, ANewPlayerWinsLevelOneWithTheStartingGear)
                                                 "res/media/gameboss0.ogg", "res/media/menubg.ogg"));
 }
 
+TEST(Battle, TheLoadingGateTakesItsPictureWithItAndTheBattleKeepsWhatItLoadedAhead)
+{
+    constexpr std::string_view gatePicture = "res/animation/loading0.png";
+    HubGame player;
+    player.startLevel(1);
+    player.waitUntil("the gate", [&] { return player.game().assets.textures.has(gatePicture); });
+    player.waitForScene("battle");
+    player.wait(1s);
+    EXPECT_FALSE(player.game().assets.textures.has(gatePicture));
+    EXPECT_TRUE(player.game().assets.frames.hasSheet("res/animation/game_over.plist"));
+}
+
 TEST(Battle, TheSameTimeAndInputGiveTheSameBattle)
 {
     const auto play = [](int second) {

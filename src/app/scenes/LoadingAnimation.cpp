@@ -9,6 +9,9 @@ using namespace engine;
 namespace {
 
 constexpr std::string_view armatureFile = "res/animation/loading.ExportJson";
+/// The sheet that the armature names, and its picture.
+constexpr std::string_view sheetFile = "res/animation/loading0.plist";
+constexpr std::string_view pictureFile = "res/animation/loading0.png";
 constexpr Seconds turningTime = 2s;
 
 /// Well beyond the whole animation.
@@ -24,7 +27,7 @@ void giveOnce(std::function<void()>& cue)
 
 } // namespace
 
-LoadingAnimation::LoadingAnimation(Game& game, Cues cues) : cues_(std::move(cues))
+LoadingAnimation::LoadingAnimation(Game& game, Cues cues) : game_(game), cues_(std::move(cues))
 {
     game.assets.removeArmature(armatureFile);
     Armature& gate = addChild(game.display.newArmature(armatureFile));
@@ -47,6 +50,15 @@ LoadingAnimation::LoadingAnimation(Game& game, Cues cues) : cues_(std::move(cues
         for (auto* cue : {&cues_.opened, &cues_.closing, &cues_.closed})
             giveOnce(*cue);
     });
+}
+
+void LoadingAnimation::onExit()
+{
+    // The gate's picture is large and no other screen shows it, so it does not stay for the battle
+    // that follows. The next gate reads it again.
+    game_.assets.removeArmature(armatureFile);
+    game_.display.removeSpriteFramesWithFile(sheetFile);
+    game_.assets.textures.remove(pictureFile);
 }
 
 } // namespace orbilune

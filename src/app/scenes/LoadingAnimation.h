@@ -18,6 +18,9 @@ public:
     LoadingAnimation(Game& game, Cues cues);
 
 private:
+    void onExit() override;
+
+    Game& game_;
     Cues cues_; ///< Those that are yet to be given.
 };
 
