@@ -104,6 +104,19 @@ TEST_F(BattleTips, TheFirstBerserkIsExplainedInPlaceOfAnyTipThatWasComing)
     EXPECT_FALSE(isHeld());
 }
 
+TEST_F(BattleTips, TheBattleStaysHeldUntilTheTipAndTheDialogOverItHaveBothEnded)
+{
+    beginWith({FIGHTING_GUIDE});
+    player.ticksUntil([&] { return isHeld(); });
+    player.send(MainLayerEvent::Type::pause);
+    player.tap({320, 400});
+    EXPECT_FALSE(isPending(FIGHTING_GUIDE));
+    player.wait(1s);
+    EXPECT_TRUE(isHeld());
+    player.send(MainLayerEvent::Type::resume);
+    EXPECT_FALSE(isHeld());
+}
+
 TEST_F(BattleTips, NoTipCoversTheReviveOffer)
 {
     beginWith({PROTECT_TIP});

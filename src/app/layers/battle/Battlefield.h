@@ -35,9 +35,9 @@ struct Battlefield {
     Flock<Bullet>& playerBullets;
     Flock<Bullet>& enemyBullets;
 
-    bool isPaused = false;
-    bool canFire = true; ///< Enemies may.
-    bool isBomb = false; ///< A bomb is acting.
+    bool isPaused = false; ///< The fight is held. `BattleHold` alone writes it.
+    bool canFire = true;   ///< Enemies may.
+    bool isBomb = false;   ///< A bomb is acting.
     int collectedDiamonds = 0;
 };
 

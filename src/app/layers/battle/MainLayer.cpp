@@ -12,7 +12,7 @@ constexpr Seconds bombTime = 1s;
 constexpr Seconds silenceTime = 1s;
 
 /// A shield from the stock lasts this much longer than one that is picked up.
-constexpr int stockShieldBonusFrames = 300;
+constexpr Seconds stockShieldBonus = 5s;
 
 template <class T>
 Flock<T>& addFlock(Node& layer, int z)
@@ -46,7 +46,8 @@ MainLayer::MainLayer(Game& game, const BattleSetup& battle, Tips::Pointers point
              .enemies = addFlock<Enemy>(*this, battleZ::enemies),
              .playerBullets = addFlock<Bullet>(*this, battleZ::playerBullets),
              .enemyBullets = addFlock<Bullet>(*this, battleZ::enemyBullets)},
-      tips_(add<Tips>(game, field_, std::move(pointers))),
+      hold_(field_),
+      tips_(add<Tips>(game, field_, hold_, std::move(pointers))),
       ending_(addChild(std::make_unique<Ending>(game, field_, battle), battleZ::verdict)),
       waves_(game, field_, battle, std::move(plan.waves), [this] { tips_.bossAppeared(); }),
       combat_(game, field_, tips_, std::move(plan.drops)),
@@ -89,9 +90,9 @@ void MainLayer::handle(MainLayerEvent::Type command)
     using Type = MainLayerEvent::Type;
     switch (command) {
     case Type::pause:
-        return setPaused(true);
+        return hold_.hold(BattleHold::Reason::dialog);
     case Type::resume:
-        return setPaused(false);
+        return hold_.release(BattleHold::Reason::dialog);
     case Type::cbtLife:
         field_.fighter.cbtLife();
         return touchControl_.release();
@@ -103,19 +104,6 @@ void MainLayer::handle(MainLayerEvent::Type command)
         return clearEnemyAttack();
     case Type::dead:
         return ending_.lose();
-    }
-}
-
-void MainLayer::setPaused(bool isPaused)
-{
-    field_.isPaused = isPaused;
-    std::vector<Node*> held = field_.enemies.children();
-    held.push_back(&tips_);
-    for (Node* node : held) {
-        if (isPaused)
-            node->pause();
-        else
-            node->resume();
     }
 }
 
@@ -132,8 +120,7 @@ void MainLayer::bomb()
 void MainLayer::shield()
 {
     announce("#E_chaojihudu.png", GAME_SOUND::REWARD_EFFECT);
-    field_.fighter.getReward(RewardKind::R_PROTECT);
-    field_.fighter.setProtectTime(-stockShieldBonusFrames);
+    field_.fighter.raiseShield(stockShieldBonus);
     tips_.shieldUsed();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Layer.h"
+#include "app/layers/battle/BattleHold.h"
 #include "app/layers/battle/Combat.h"
 #include "app/layers/battle/Ending.h"
 #include "app/layers/battle/Tips.h"
@@ -33,7 +34,6 @@ private:
 
     void runFrame();
     void handle(MainLayerEvent::Type command);
-    void setPaused(bool isPaused);
     void bomb();
     void shield();
     void clearEnemyAttack();
@@ -41,6 +41,7 @@ private:
     void announce(std::string_view banner, Sound sound);
 
     Battlefield field_;
+    BattleHold hold_;
     Tips& tips_;
     Ending& ending_;
     Waves waves_;

@@ -1,5 +1,6 @@
 #include "app/layers/battle/Tips.h"
 
+#include "app/layers/battle/BattleHold.h"
 #include "app/layers/battle/Battlefield.h"
 #include "app/layers/guide/Guide.h"
 #include "app/layers/guide/TextGuideLayer.h"
@@ -32,9 +33,14 @@ void Tips::preload(Game& game)
         bubble.showTextGuideLayerWithPlayer({}, {}, Guide::usualBubble, {});
 }
 
-Tips::Tips(Game& game, Battlefield& field, Pointers pointers)
-    : game_(game), field_(field), pointers_(std::move(pointers)), guide_(add<Guide>(game))
+Tips::Tips(Game& game, Battlefield& field, BattleHold& hold, Pointers pointers)
+    : game_(game),
+      field_(field),
+      hold_(hold),
+      pointers_(std::move(pointers)),
+      guide_(add<Guide>(game))
 {
+    hold.stopWithDialogs(*this);
     schedule(5s, &Tips::showFirstBattleTip);
 }
 
@@ -91,13 +97,12 @@ void Tips::showWhenFree(void (Tips::*tip)())
 
 void Tips::holdFight()
 {
-    // Only the loop and the touches stand still: enemies on their paths go on moving.
-    field_.isPaused = true;
+    hold_.hold(BattleHold::Reason::tip);
 }
 
 void Tips::releaseFight()
 {
-    field_.isPaused = false;
+    hold_.release(BattleHold::Reason::tip);
 }
 
 void Tips::showFirstBattleTip()

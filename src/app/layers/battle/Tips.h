@@ -4,6 +4,7 @@
 
 namespace orbilune {
 
+class BattleHold;
 class Guide;
 struct Battlefield;
 
@@ -21,7 +22,7 @@ public:
     /// For the loading screen: what the tips that this player has not seen are made of.
     static void preload(Game& game);
 
-    Tips(Game& game, Battlefield& field, Pointers pointers);
+    Tips(Game& game, Battlefield& field, BattleHold& hold, Pointers pointers);
 
     void bossAppeared();
     void bombUsed();
@@ -48,6 +49,7 @@ private:
 
     Game& game_;
     Battlefield& field_;
+    BattleHold& hold_;
     Pointers pointers_;
     Guide& guide_;
     bool isTipOn_ = false; ///< A tip is waiting for the shield or the bomb button.
