@@ -17,8 +17,9 @@ using namespace engine;
 
 namespace {
 
-constexpr int berserkDuration = 240;
-constexpr int blinkDuration = 60;
+// Counted in the fight's frames, so that a hold stops them.
+constexpr int berserkDuration = ticksIn(4s);
+constexpr int blinkDuration = ticksIn(1s);
 constexpr double blinkOpacity = 128;
 constexpr double shakeReach = 3;
 constexpr int bankDuration = 20;
@@ -178,9 +179,10 @@ void Player::raiseLevel(int steps)
     setLevel(std::min(level, highestLevel));
 }
 
-void Player::setProtectTime(int frames)
+void Player::raiseShield(Seconds extra)
 {
-    protect_->setCount(frames);
+    getReward(RewardKind::R_PROTECT);
+    protect_->lengthen(extra);
 }
 
 void Player::byHit(double damage)

@@ -42,7 +42,8 @@ public:
 
     void byHit(double damage);
     void getReward(RewardKind kind);
-    void setProtectTime(int frames);
+    /// Raises the shield for its whole time and `extra` besides.
+    void raiseShield(engine::Seconds extra);
 
     /// Comes back from below the screen with full hp.
     void cbtLife();

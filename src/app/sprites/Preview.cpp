@@ -5,7 +5,7 @@
 namespace orbilune {
 namespace {
 
-constexpr int berserkDuration = 360;
+constexpr int berserkDuration = engine::ticksIn(engine::Seconds{6});
 
 class Preview final : public Craft {
 public:

@@ -11,10 +11,10 @@ using namespace engine;
 
 namespace {
 
-constexpr int blinkStart = 120;
-constexpr int blinkLength = 15;
-constexpr int blastCount = 240;
-constexpr int endCount = 300;
+constexpr int blinkStart = ticksIn(2s);
+constexpr int blinkLength = ticksIn(0.25s);
+constexpr int blastCount = ticksIn(4s);
+constexpr int endCount = ticksIn(5s);
 constexpr double restingScale = 2;
 constexpr double blastScale = 30;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Time.h"
 #include "engine/scene/Sprite.h"
 
 namespace orbilune {
@@ -15,10 +16,10 @@ public:
     /// For its whole time, or for the longer time that it still has.
     void raise();
 
-    /// It ends when this count reaches 300, so a count below 0 makes it last longer.
-    void setCount(int frames) { count_ = frames; }
+    /// The shield that is up now, or the next one, lasts its whole time and `extra` besides.
+    void lengthen(engine::Seconds extra) { count_ = -engine::ticksIn(extra); }
 
-    /// One frame.
+    /// One frame. Its times are counted in the fight's frames, so that a hold stops them.
     void run();
 
 private:

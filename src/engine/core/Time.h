@@ -12,6 +12,12 @@ using Seconds = std::chrono::duration<double>;
 inline constexpr int ticksPerSecond = 60;
 inline constexpr Seconds tickLength{1.0 / ticksPerSecond};
 
+/// The number of whole ticks in `time`, for what is counted frame by frame.
+constexpr int ticksIn(Seconds time)
+{
+    return static_cast<int>(time.count() * ticksPerSecond + 0.5);
+}
+
 /// Sums of tick lengths are not exact. A deadline this near counts as reached, so that half a
 /// second is always 30 ticks.
 inline constexpr Seconds timeTolerance{1e-7};

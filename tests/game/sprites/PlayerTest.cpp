@@ -180,8 +180,7 @@ TEST_F(Fighter, AShieldBlastsASecondBeforeItEnds)
     EXPECT_EQ(player.getBox().size(), (Size{30, 30}));
 
     // A pick-up does not shorten a longer shield.
-    player.getReward(R_PROTECT);
-    player.setProtectTime(-300);
+    player.raiseShield(5s);
     player.getReward(R_PROTECT);
     EXPECT_EQ(framesLeft(), 600);
     EXPECT_EQ(blasts, (std::vector{240, 540}));

@@ -10,7 +10,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int framesToVictory = 180;
+constexpr int framesToVictory = ticksIn(3s);
 
 } // namespace
 
