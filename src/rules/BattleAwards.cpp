@@ -54,6 +54,20 @@ TaskUpdate withOneMoreWin(const TaskRecord& task, LevelKind kind)
 
 } // namespace
 
+int diamondsOf(RewardKind kind)
+{
+    switch (kind) {
+    case RewardKind::R_STAR1:
+        return 1;
+    case RewardKind::R_STAR2:
+        return 5;
+    case RewardKind::R_STAR3:
+        return 20;
+    default:
+        return 0;
+    }
+}
+
 int starsWon(double hpPercent)
 {
     if (hpPercent >= 70)

@@ -11,6 +11,9 @@ namespace orbilune {
 class DataProp;
 class DataUser;
 
+/// The diamonds that a star pick-up is worth; any other pick-up is worth none.
+int diamondsOf(RewardKind kind);
+
 /// Stars won for finishing a level with `hpPercent` of the fighter's hp left.
 int starsWon(double hpPercent);
 

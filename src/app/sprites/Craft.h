@@ -2,6 +2,7 @@
 
 #include "app/sprites/Guns.h"
 #include "app/sprites/Laser.h"
+#include "rules/Fighting.h"
 
 #include <deque>
 
@@ -15,8 +16,8 @@ namespace orbilune {
 /// guns and beams for each fire level, and berserk. It has no size; its origin is its centre.
 class Craft : public engine::Node {
 public:
-    static constexpr int highestLevel = 4;
-    static constexpr int berserkLevel = 5;
+    static constexpr int highestLevel = highestFireLevel;
+    static constexpr int berserkLevel = highestFireLevel + 1;
 
     int getLevel() const { return level_; }
     /// 1 to `berserkLevel`. Rebuilds the beams.

@@ -3,9 +3,11 @@
 #include "app/Game.h"
 #include "app/sprites/Explosion.h"
 #include "app/sprites/Loadout.h"
+#include "app/sprites/ScreenShake.h"
 #include "app/sprites/Shield.h"
 #include "engine/scene/Actions.h"
 #include "rules/CombatPower.h"
+#include "rules/Fighting.h"
 
 #include <fmt/format.h>
 
@@ -21,11 +23,9 @@ namespace {
 constexpr int berserkDuration = ticksIn(4s);
 constexpr int blinkDuration = ticksIn(1s);
 constexpr double blinkOpacity = 128;
-constexpr double shakeReach = 3;
 constexpr int bankDuration = 20;
 constexpr Seconds rollFrameTime = 0.05s;
 constexpr double coreShareOfBox = 0.2;
-constexpr double refillShare = 0.25;
 constexpr double wingmanDistance = 100;
 constexpr double explosionScale = 2;
 constexpr double reentryDepth = 200;
@@ -79,6 +79,11 @@ void Player::arm(double strength)
         mount(*wingman, user.getWingmanData(), tables.wingman);
     mount(figure_, user.getWeaponsData(), tables.weapons);
     newLaser();
+}
+
+double Player::bbAttack() const
+{
+    return bombDamagePerTick(power_);
 }
 
 bool Player::isShielded() const
@@ -166,17 +171,17 @@ void Player::getReward(RewardKind kind)
     } else if (kind == RewardKind::R_PROTECT) {
         protect_->raise();
     } else if (kind == RewardKind::R_HP_UP) {
-        hp_ = std::min(hp_ + maxHp_ * refillShare, maxHp_);
+        hp_ = std::min(hp_ + maxHp_ * repairShare, maxHp_);
         freshHPBar();
     }
 }
 
 void Player::raiseLevel(int steps)
 {
-    const int level = getLevel() + steps;
-    if (level > highestLevel)
+    const int level = getLevel();
+    if (goesBerserk(level, steps))
         powerful();
-    setLevel(std::min(level, highestLevel));
+    setLevel(std::min(level + steps, highestLevel));
 }
 
 void Player::raiseShield(Seconds extra)
@@ -190,17 +195,13 @@ void Player::byHit(double damage)
     if (state_ != P_STATE_ACTIVE || isShielded())
         return;
 
-    const auto armorHas = [this](SkillKind kind) {
-        return armorSkill_ && armorSkill_->kind == kind;
-    };
-    if (armorHas(SkillKind::protect))
-        damage *= 1 - armorSkill_->parameter1;
-    else if (armorHas(SkillKind::brave) && game_.random.chance(armorSkill_->parameter1))
-        raiseLevel(1);
-    else
-        setLevel(std::max(getLevel() - 1, 1));
+    const HitOutcome hit = armorHit(damage, armorSkill_ ? &*armorSkill_ : nullptr, game_.random);
+    if (hit.levelChange > 0)
+        raiseLevel(hit.levelChange);
+    else if (hit.levelChange < 0)
+        setLevel(std::max(getLevel() + hit.levelChange, 1));
 
-    hp_ = std::max(hp_ - damage, 0.0);
+    hp_ = std::max(hp_ - hit.damage, 0.0);
     if (hp_ > 0)
         invisible();
     else
@@ -222,15 +223,15 @@ void Player::runBlink()
     if (count == blinkDuration) {
         state_ = P_STATE_ACTIVE;
         endBlink();
-    } else if (count % 2 == 0) {
-        game_.scene().setPosition({count % 4 == 0 ? -shakeReach : shakeReach, 0});
+    } else {
+        shakeScreen(game_.scene(), count);
     }
 }
 
 void Player::endBlink()
 {
     setHullOpacity(opaque);
-    game_.scene().setPosition({0, 0});
+    steadyScreen(game_.scene());
 }
 
 void Player::setHullOpacity(double opacity)

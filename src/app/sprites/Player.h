@@ -29,7 +29,7 @@ public:
     double maxHp() const { return maxHp_; }
     double getPower() const { return power_; }
     /// What a bomb does to each enemy in each frame.
-    double bbAttack() const { return power_ * 3 / 60; }
+    double bbAttack() const;
     bool isShielded() const;
     engine::Rect getBox() const;
 

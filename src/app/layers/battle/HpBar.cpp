@@ -2,6 +2,7 @@
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
+#include "rules/BattleAwards.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,13 +10,6 @@
 namespace orbilune {
 
 using namespace engine;
-
-namespace {
-
-constexpr int highFrom = 70;
-constexpr int lowUpTo = 30;
-
-} // namespace
 
 HpBar::HpBar(Layout& hud)
     : high_(hud.get<ProgressBar>("Image_8/ProgressBar_9_1")),
@@ -42,7 +36,9 @@ void HpBar::step()
 
 void HpBar::showBand()
 {
-    const ProgressBar& band = shown_ >= highFrom ? high_ : shown_ > lowUpTo ? middle_ : low_;
+    // The colour tells the stars that the hp shown would win.
+    const int stars = starsWon(shown_);
+    const ProgressBar& band = stars == 3 ? high_ : stars == 2 ? middle_ : low_;
     for (ProgressBar* bar : {&high_, &middle_, &low_}) {
         bar->setVisible(bar == &band && shown_ > 0);
         bar->setPercent(shown_);

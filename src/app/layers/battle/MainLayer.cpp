@@ -1,6 +1,7 @@
 #include "app/layers/battle/MainLayer.h"
 
 #include "app/layers/battle/Banners.h"
+#include "app/sprites/ScreenShake.h"
 
 namespace orbilune {
 
@@ -73,8 +74,7 @@ void MainLayer::runFrame()
     // The fighter that the count stands down takes no part in the fight of that frame.
     ending_.countFrame();
     if (field_.isPaused || field_.fighter.state() == P_STATE_INACTIVE) {
-        // A shake that is held half way would leave every dialog askew.
-        game_.scene().setPosition({0, 0});
+        steadyScreen(game_.scene());
         return;
     }
 

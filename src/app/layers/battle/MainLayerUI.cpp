@@ -7,6 +7,7 @@
 #include "config/Keys.h"
 #include "config/Layouts.h"
 #include "engine/ui/ImageView.h"
+#include "rules/GiftPack.h"
 
 namespace orbilune {
 
@@ -17,10 +18,6 @@ namespace {
 
 constexpr int pauseDialogZ = 5;
 constexpr GuidePlace guidePlace{.z = 10000, .tag = MainLayerUI::guideTag};
-
-constexpr double giftChance = 0.3;
-constexpr double lowHp = 30;
-constexpr double bossNearlyBeaten = 10;
 
 } // namespace
 
@@ -43,7 +40,7 @@ MainLayerUI::MainLayerUI(Game& game, int levelID)
       hpBar_(add<HpBar>(layout_)),
       bossPanel_(layout_),
       guide_(add<Guide>(game)),
-      mayOfferGift_(game.random.real() <= giftChance)
+      mayOfferGift_(game.random.real() <= giftOfferChance)
 {
     if (const auto level = game_.tables().dataLevel.getLevelInfo(levelID))
         layout_.get<Label>("Panel_7/Image_31/Label_32").setText(level->bossInfo.value_or(""));
@@ -118,7 +115,7 @@ void MainLayerUI::showBerserkTime(double percent)
 void MainLayerUI::showBossHp(BossPanel::Phase phase, double percent)
 {
     bossPanel_.report(phase, percent);
-    if (percent < bossNearlyBeaten)
+    if (percent < giftOfferBossHp)
         mayOfferGift_ = false;
 }
 
@@ -170,8 +167,8 @@ void MainLayerUI::offerSupplies(PubDialog::Supplies supplies)
 void MainLayerUI::offerGiftAt(double hpPercent)
 {
     // A killing hit counts too: the revive offer then comes up over the pack.
-    if (hpPercent >= lowHp || !mayOfferGift_ ||
-        game_.store.getInt(GAME_KEY::BUY_GIFT_TIME) >= GiftLayer::takenEnough)
+    if (hpPercent >= giftOfferHp || !mayOfferGift_ ||
+        game_.store.getInt(GAME_KEY::BUY_GIFT_TIME) >= giftPackTakenEnough)
         return;
 
     mayOfferGift_ = false;

@@ -2,6 +2,8 @@
 
 #include "app/layers/battle/Banners.h"
 #include "app/layers/battle/Tips.h"
+#include "rules/BattleAwards.h"
+#include "rules/Fighting.h"
 
 namespace orbilune {
 
@@ -31,11 +33,9 @@ void PickUps::collect(RewardKind kind)
     using enum RewardKind;
     switch (kind) {
     case R_STAR1:
-        return countDiamonds(1);
     case R_STAR2:
-        return countDiamonds(5);
     case R_STAR3:
-        return countDiamonds(20);
+        return countDiamonds(diamondsOf(kind));
     case R_WEAPON_UP1:
         return announceWeaponUp(1);
     case R_WEAPON_UP2:
@@ -57,7 +57,7 @@ void PickUps::countDiamonds(int diamonds)
 
 void PickUps::announceWeaponUp(int levels)
 {
-    if (field_.fighter.getLevel() + levels <= Player::highestLevel) {
+    if (!goesBerserk(field_.fighter.getLevel(), levels)) {
         announce("#E_shengji.png", GAME_SOUND::LEVEL_UP_EFFECT);
         return;
     }

@@ -13,9 +13,6 @@ class Game;
 
 namespace GiftLayer {
 
-/// Once the pack has been taken this often, it no longer comes up by itself.
-inline constexpr int takenEnough = 2;
-
 /// Where in a battle the pack is offered.
 enum class Kind { none, hpGift, pauseGift };
 

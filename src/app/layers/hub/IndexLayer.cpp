@@ -14,6 +14,7 @@
 #include "config/Texts.h"
 #include "engine/scene/Actions.h"
 #include "rules/CombatPower.h"
+#include "rules/GiftPack.h"
 
 #include <fmt/format.h>
 
@@ -115,7 +116,7 @@ bool IndexLayer::isGiftPackDue() const
     const KeyValueStore& store = game_.store;
     return store.getBool(IS_ONCE_GAME) && store.getInt(PLAY_GAME_TIME) > 1 &&
            !game_.isStepPending(LOTTERY_PROGRESS) &&
-           store.getInt(BUY_GIFT_TIME) < GiftLayer::takenEnough;
+           store.getInt(BUY_GIFT_TIME) < giftPackTakenEnough;
 }
 
 void IndexLayer::continueWalkthrough()
