@@ -9,6 +9,20 @@ namespace orbilune {
 using namespace engine;
 namespace fs = std::filesystem;
 
+namespace {
+
+/// Many times the largest profile that a player can make, and still small enough to read at once.
+constexpr std::uintmax_t largestProfile = std::uintmax_t{64} << 20;
+
+bool isTooLarge(const fs::path& path)
+{
+    std::error_code ignored;
+    const std::uintmax_t size = fs::file_size(path, ignored);
+    return size != static_cast<std::uintmax_t>(-1) && size > largestProfile;
+}
+
+} // namespace
+
 ProfileFile::ProfileFile(const fs::path& folder, Log& log)
     : file_(folder / "data5.dat"), backup_(folder / "data5.dat.bak"), log_(log)
 {}
@@ -31,7 +45,10 @@ std::optional<UserData> ProfileFile::load(const DataTables& tables)
     }
 
     auto data = read(backup_, tables);
-    log_.warning("{} is {}; {}", file_.string(), exists() ? "unreadable" : "missing",
+    const std::string_view problem = !exists()           ? "missing"
+                                     : isTooLarge(file_) ? "larger than any profile"
+                                                         : "unreadable";
+    log_.warning("{} is {}; {}", file_.string(), problem,
                  data ? "its backup is loaded" : "a new profile is started");
     return data;
 }
@@ -52,7 +69,7 @@ void ProfileFile::save(const UserData& data)
 
     // Screens often save twice over. Skipping that spares the disk, and the previous version.
     std::string text = encodeProfile(data);
-    if (readFile(file_) == text || !write(file_, text))
+    if (readFile(file_, largestProfile) == text || !write(file_, text))
         return;
 
     if (lastGoodText_)
@@ -65,7 +82,11 @@ std::optional<UserData> ProfileFile::read(const fs::path& path, const DataTables
     if (!isTaken(path))
         return std::nullopt;
 
-    std::string text = readFile(path).value_or("");
+    if (isTooLarge(path)) {
+        toKeepAside_.push_back({path, "is larger than any profile"});
+        return std::nullopt;
+    }
+    std::string text = readFile(path, largestProfile).value_or("");
     std::optional<DecodedProfile> profile = decodeProfile(text, tables);
     if (!profile) {
         toKeepAside_.push_back({path, "cannot be decoded"});

@@ -1,11 +1,14 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/platform/SafeFile.h"
 #include "engine/platform/UpdateManager.h"
 #include "support/FullDisk.h"
 #include "support/RecordingLog.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <climits>
 
@@ -120,6 +123,53 @@ TEST_F(Store, ADiscardedEntryIsGoneAndItsFileIsKeptAside)
     const KeyValueStore store(file, log);
     EXPECT_FALSE(store.has("coins"));
     EXPECT_EQ(store.getInt("gems"), 2);
+}
+
+TEST(SafeFile, WhateverStandsAtTheDraftsNameTheFileIsReplacedAndNothingElseIsTouched)
+{
+    namespace fs = std::filesystem;
+    const testing_support::TempFolder folder;
+    const fs::path file = folder.path() / "data5.dat";
+    const fs::path draft = file.string() + ".tmp";
+    const fs::path victim = folder.path() / "victim";
+
+    const std::pair<std::string_view, std::function<void()>> leftovers[] = {
+        {"a link to another file", [&] { fs::create_symlink(victim, draft); }},
+        {"a link to nowhere", [&] { fs::create_symlink(folder.path() / "nowhere", draft); }},
+        {"a second name of another file", [&] { fs::create_hard_link(victim, draft); }},
+        {"a folder", [&] { folder.write(draft / "inside", "kept"); }},
+        {"a draft of an earlier run", [&] { folder.write(draft, "half a prof"); }},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(draft.c_str(), 0600), 0); }},
+    };
+    for (const auto& [leftover, make] : leftovers) {
+        fs::remove_all(draft);
+        fs::remove(folder.path() / "nowhere");
+        folder.write(victim, "not ours");
+        folder.write(file, "old");
+        make();
+        const auto before = fs::symlink_status(draft).type();
+
+        EXPECT_FALSE(replaceFile(file, "new")) << leftover;
+        EXPECT_EQ(readFile(file), "new") << leftover;
+        EXPECT_EQ(readFile(victim), "not ours") << leftover;
+        EXPECT_FALSE(fs::exists(folder.path() / "nowhere")) << leftover;
+        EXPECT_EQ(fs::symlink_status(draft).type(), before) << leftover << " is left as it was";
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 3) << leftover;
+    }
+}
+
+TEST(SafeFile, AFileBeyondTheLimitIsNotReadAndNothingIsTakenForIt)
+{
+    const testing_support::TempFolder folder;
+    const std::filesystem::path file = folder.path() / "huge";
+    folder.write(file, "12345");
+    EXPECT_EQ(readFile(file, 5), "12345");
+    EXPECT_EQ(readFile(file, 4), std::nullopt);
+
+    // Far more than any memory: a reader that believed the size would fail.
+    std::filesystem::resize_file(file, std::uintmax_t{1} << 42);
+    EXPECT_EQ(readFile(file, 64 << 20), std::nullopt);
+    EXPECT_EQ(readFile(folder.path()), std::nullopt) << "a folder";
 }
 
 TEST(Updates, OnlyANumberAboveTheVersionCodeIsNewer)

@@ -11,6 +11,8 @@
 namespace orbilune {
 namespace {
 
+using testing::Contains;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing_support::FullDisk;
@@ -45,6 +47,29 @@ TEST_F(Recovery, AnUndecodableFileIsKeptAndTheBackupTakesOver)
     }
     for (int number = 1; const std::string& text : cases)
         EXPECT_EQ(contents("data5.dat.kept-" + std::to_string(number++)), text);
+}
+
+TEST_F(Recovery, AFileLargerThanAnyRealOneIsDamageAndIsNeverReadWhole)
+{
+    play();
+    const auto store = contents("store.json");
+    // Sparse, so they take no room: a reader that believed their size would run out of memory.
+    const auto inflate = [this](const std::string& name) {
+        std::filesystem::resize_file(folder.path() / name, std::uintmax_t{1} << 42);
+    };
+
+    inflate("data5.dat");
+    EXPECT_EQ(start().getBoomNum(), 20) << "the backup takes over";
+    EXPECT_EQ(user->getDiamond(), 777);
+    EXPECT_THAT(log.warnings, Contains(HasSubstr("larger than any profile")));
+    EXPECT_EQ(std::filesystem::file_size(folder.path() / "data5.dat.kept-1"), 1ULL << 42);
+
+    inflate("store.json");
+    EXPECT_EQ(start().getBoomNum(), 20);
+    EXPECT_EQ(user->getDiamond(), 777) << "from the profile's copy";
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "store.json.kept-1"));
+    EXPECT_EQ(start().getDiamond(), 777);
+    EXPECT_THAT(log.warnings, IsEmpty());
 }
 
 TEST_F(Recovery, WithBothFilesRuinedANewProfileHasTheStoredBalances)

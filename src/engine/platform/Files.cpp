@@ -1,22 +1,46 @@
 #include "engine/platform/Files.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
 
 namespace engine {
 
 namespace fs = std::filesystem;
 
-std::optional<std::string> readFile(const fs::path& path)
+std::optional<std::string> readFile(const fs::path& path, std::uintmax_t limit)
 {
-    std::error_code error;
-    const auto size = fs::file_size(path, error);
-    if (error)
+    // A pipe would hold the game up until someone writes to it.
+    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0)
         return std::nullopt;
 
-    std::string contents(size, '\0');
-    std::ifstream file(path, std::ios::binary);
-    if (!file.read(contents.data(), static_cast<std::streamsize>(size)))
-        return std::nullopt;
+    // The size is only a hint: the file may change while it is read, and is never read past the
+    // limit.
+    struct stat status {};
+    std::optional<std::string> contents;
+    if (::fstat(file, &status) == 0 && S_ISREG(status.st_mode) &&
+        static_cast<std::uintmax_t>(status.st_size) <= limit) {
+        contents.emplace();
+        contents->reserve(static_cast<std::size_t>(status.st_size));
+        std::array<char, 1 << 16> block{};
+        for (;;) {
+            const auto count = ::read(file, block.data(), block.size());
+            if (count < 0 && errno == EINTR)
+                continue;
+            if (count < 0 || contents->size() + static_cast<std::size_t>(count) > limit) {
+                contents.reset();
+                break;
+            }
+            if (count == 0)
+                break;
+            contents->append(block.data(), static_cast<std::size_t>(count));
+        }
+    }
+    ::close(file);
     return contents;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,8 +9,10 @@
 
 namespace engine {
 
-/// The whole file, or nothing when it cannot be read.
-std::optional<std::string> readFile(const std::filesystem::path& path);
+/// The whole file, or nothing when it cannot be read, is no regular file or holds more than
+/// `limit` bytes.
+std::optional<std::string> readFile(const std::filesystem::path& path,
+                                    std::uintmax_t limit = UINTMAX_MAX);
 
 /// Finds resources by their relative names, and knows the folder that the game may write to.
 class Files {

@@ -14,6 +14,13 @@ namespace engine {
 
 using nlohmann::json;
 
+namespace {
+
+/// A store holds a few dozen entries. One far beyond that is damage, and is not read.
+constexpr std::uintmax_t largestStore = std::uintmax_t{1} << 20;
+
+} // namespace
+
 KeyValueStore::KeyValueStore(std::filesystem::path file, Log& log)
     : file_(std::move(file)), log_(log)
 {
@@ -97,7 +104,8 @@ bool KeyValueStore::read()
 {
     json object;
     std::vector<SavedJsonFlaw> flaws;
-    if (!readSavedJson(readFile(file_).value_or(""), object, flaws) || !object.is_object())
+    if (!readSavedJson(readFile(file_, largestStore).value_or(""), object, flaws) ||
+        !object.is_object())
         return false;
 
     using Limits = std::numeric_limits<int>;

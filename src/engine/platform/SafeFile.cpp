@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 
 namespace engine {
 
@@ -28,11 +29,22 @@ std::error_code writeAndSync(int file, std::string_view contents)
     return ::fsync(file) == 0 ? std::error_code() : lastError();
 }
 
-std::error_code writeToDisk(const fs::path& path, std::string_view contents)
+/// A new, empty regular file of ours beside `path`, under a name that no one can foresee, so that
+/// nothing that stands in the folder, a link, a folder or an earlier draft, can be written through
+/// or stand in the way.
+int createDraft(const fs::path& path, std::string& draft)
 {
-    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (file < 0)
+    draft = path.string() + ".tmp-XXXXXX";
+    return ::mkostemp(draft.data(), O_CLOEXEC);
+}
+
+std::error_code writeDraft(const fs::path& path, std::string_view contents, std::string& draft)
+{
+    const int file = createDraft(path, draft);
+    if (file < 0) {
+        draft.clear();
         return lastError();
+    }
 
     const std::error_code error = writeAndSync(file, contents);
     if (::close(file) != 0 && !error)
@@ -62,15 +74,15 @@ fs::path freeNameBeside(const fs::path& path)
 
 std::error_code replaceFile(const fs::path& path, std::string_view contents)
 {
-    const fs::path draft = path.string() + ".tmp";
-    std::error_code error = writeToDisk(draft, contents);
-    if (!error)
-        fs::rename(draft, path, error);
+    std::string draft;
+    std::error_code error = writeDraft(path, contents, draft);
+    if (!error && ::rename(draft.c_str(), path.c_str()) != 0)
+        error = lastError();
 
-    if (error)
-        ::unlink(draft.c_str());
-    else
+    if (!error)
         syncFolderOf(path);
+    else if (!draft.empty())
+        ::unlink(draft.c_str());
     return error;
 }
 
