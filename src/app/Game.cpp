@@ -17,6 +17,33 @@ constexpr int stepDone = 0;
 
 } // namespace
 
+/// Whatever one input or one tick saves is committed at its end, at once, so that a crash leaves
+/// the game as it was before the player's action or after it. The store waits for the profile,
+/// and also holds back the flags that screens store on the way.
+class Game::SaveBatch {
+public:
+    explicit SaveBatch(Game& game)
+        : store_(game.store), dataUser_(game.dataUser_ ? &*game.dataUser_ : nullptr)
+    {
+        store_.hold();
+        if (dataUser_)
+            dataUser_->holdSaves();
+    }
+    SaveBatch(const SaveBatch&) = delete;
+    SaveBatch& operator=(const SaveBatch&) = delete;
+
+    ~SaveBatch()
+    {
+        if (dataUser_)
+            dataUser_->releaseSaves();
+        store_.release();
+    }
+
+private:
+    KeyValueStore& store_;
+    DataUser* dataUser_;
+};
+
 Game::Game(const Environment& environment, Screens screens)
     : platform(environment.platform),
       log(environment.log),
@@ -66,6 +93,7 @@ void Game::finishStep(std::string_view key)
 
 void Game::handle(const InputEvent& input)
 {
+    const SaveBatch batch(*this);
     if (const auto* touch = std::get_if<TouchEvent>(&input))
         director.touch(*touch);
     else if (std::holds_alternative<BackKeyEvent>(input))
@@ -76,6 +104,7 @@ void Game::handle(const InputEvent& input)
 
 void Game::tick()
 {
+    const SaveBatch batch(*this);
     assets.textures.deliver();
     director.tick();
 }

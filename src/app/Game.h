@@ -68,6 +68,8 @@ public:
     void tick();
 
 private:
+    class SaveBatch;
+
     const engine::Files& files_;
     std::optional<DataTables> tables_;
     std::optional<DataUser> dataUser_;

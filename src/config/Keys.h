@@ -13,6 +13,8 @@ inline constexpr std::string_view ENERGY_NUM = "energy_num";
 inline constexpr std::string_view LEVEL_NUM = "level_num";
 inline constexpr std::string_view PLAY_GAME_TIME = "playGameTime";
 inline constexpr std::string_view BUY_GIFT_TIME = "buyGiftTime";
+/// The generation of the profile that the store was last written with.
+inline constexpr std::string_view PROFILE_GENERATION = "profileGeneration";
 
 // Flags that start true.
 inline constexpr std::string_view FIRST_IN = "FirstIn";

@@ -7,6 +7,7 @@
 #include "engine/platform/KeyValueStore.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace orbilune {
 
@@ -44,6 +45,7 @@ void DataUser::initUserData(Platform platform)
     if (isFirst) {
         file_.retireBackup();
         grantStartingGifts();
+        takeNewerStoreEntries();
         settleUuids();
         flushData();
         writePlayerData2File();
@@ -55,6 +57,7 @@ void DataUser::initUserData(Platform platform)
         user_data = std::move(*saved);
     else
         grantStartingGifts();
+    takeNewerStoreEntries();
     settleUuids();
     if (!readData())
         saveData();
@@ -79,11 +82,75 @@ void DataUser::grantStartingGifts()
     gift_addResource(startingGem);
 }
 
+/// A profile of a higher generation than the store names was written after the store, by a save
+/// that the store did not take part in or that a crash cut short: then the profile's copy of the
+/// store is the newer one. Otherwise the store wins, as it always has. Either way the next save
+/// counts on from the higher generation, also for a new profile.
+void DataUser::takeNewerStoreEntries()
+{
+    const int stored = store_.getInt(GAME_KEY::PROFILE_GENERATION, 0);
+    const std::optional<SaveCommit>& commit = file_.loadedCommit();
+    generation_ = std::max(stored, commit ? commit->generation : 0);
+    if (!commit || commit->generation <= stored)
+        return;
+
+    // A damaged store that lost its generation may be of any age, so only its gaps are filled.
+    const bool isOlder = store_.has(GAME_KEY::PROFILE_GENERATION) || !store_.wasDamaged();
+    store_.takeFrom(commit->store, !isOlder);
+}
+
+void DataUser::writePlayerData2File()
+{
+    profileIsDue_ = true;
+    commitUnlessHeld();
+}
+
 void DataUser::saveData()
 {
     store_.setInt(GAME_KEY::ENERGY_NUM, getEnergy());
     store_.setInt(GAME_KEY::DIAMOND_NUM, getDiamond());
-    store_.flush();
+    storeIsDue_ = true;
+    commitUnlessHeld();
+}
+
+void DataUser::releaseSaves()
+{
+    --holds_;
+    commitUnlessHeld();
+}
+
+void DataUser::commitUnlessHeld()
+{
+    if (holds_ == 0)
+        commit();
+}
+
+void DataUser::commit()
+{
+    if (std::exchange(profileIsDue_, false)) {
+        SaveCommit commit{.generation = generation_ + 1, .store = store_.soundEntries()};
+        commit.store.insert_or_assign(std::string(GAME_KEY::PROFILE_GENERATION), commit.generation);
+        switch (file_.save(user_data, commit)) {
+        case ProfileFile::Outcome::unchanged:
+            break;
+        case ProfileFile::Outcome::written:
+            // The store need not be written for this: until it is, the profile's copy of it is the
+            // newer one, and whenever it is, it names this generation.
+            generation_ = commit.generation;
+            store_.setQuietly(GAME_KEY::PROFILE_GENERATION, generation_);
+            break;
+        case ProfileFile::Outcome::failed:
+            profileIsDue_ = true;
+            if (!std::exchange(holdsStore_, true))
+                store_.hold();
+            return;
+        }
+    }
+
+    if (std::exchange(storeIsDue_, false) || holdsStore_)
+        store_.flush();
+    if (std::exchange(holdsStore_, false))
+        store_.release();
 }
 
 bool DataUser::readData()

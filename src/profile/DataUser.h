@@ -24,6 +24,9 @@ using LiveDepotItem = Live<DepotItem>;
 /// An operation saves only what its comment says: "writes" is the whole profile file, "stores" is
 /// energy and diamonds in the key-value store, which wins over the file at load. Whoever changes a
 /// live record in place writes the file afterwards. A failed save is reported, never thrown.
+///
+/// The two files are written as one commit: the profile first, then the store. Between
+/// `holdSaves` and `releaseSaves` every save waits, and all of them are committed at the end.
 class DataUser {
 public:
     /// Loads the profile, recovers it, or on the first run creates it.
@@ -41,7 +44,7 @@ public:
 
     // Saving.
 
-    void writePlayerData2File() { file_.save(user_data); }
+    void writePlayerData2File();
     void flushJson() { writePlayerData2File(); }
     void saveData();
     /// A balance that the store does not hold, or holds damaged or beyond the game's bounds, stays
@@ -49,6 +52,10 @@ public:
     bool readData();
     /// Stores the balances and reads them back, as whole numbers.
     void flushData();
+
+    /// These nest. What was saved in between is committed when the last hold is released.
+    void holdSaves() { ++holds_; }
+    void releaseSaves();
 
     // Balances. They saturate and never wrap.
 
@@ -166,6 +173,9 @@ public:
 
 private:
     void initUserData(engine::Platform platform);
+    void takeNewerStoreEntries();
+    void commitUnlessHeld();
+    void commit();
     bool isFirstRun(engine::Platform platform) const;
     void grantStartingGifts();
     void settleUuids();
@@ -184,6 +194,13 @@ private:
     engine::Random uuidSource_;
     /// Sold items stay in here, so that a handle to one never finds another in its place.
     std::set<std::string> usedUuids_;
+
+    int generation_ = 0; ///< Of the last profile written or loaded.
+    int holds_ = 0;
+    bool profileIsDue_ = false;
+    bool storeIsDue_ = false;
+    /// The store waits while the profile that must go before it cannot be written.
+    bool holdsStore_ = false;
 };
 
 } // namespace orbilune

@@ -59,22 +59,29 @@ void ProfileFile::retireBackup()
         toKeepAside_.push_back({backup_, "belongs to an earlier profile"});
 }
 
-void ProfileFile::save(const UserData& data)
+ProfileFile::Outcome ProfileFile::save(const UserData& data, const SaveCommit& commit)
 {
+    // Screens often save twice over. Skipping that spares the disk, and the previous version.
+    std::string profile = encodeProfile(data);
+    if (profile == savedProfile_ && toKeepAside_.empty() &&
+        readFile(file_, largestProfile) == lastGoodText_)
+        return Outcome::unchanged;
+
     std::erase_if(toKeepAside_, [this](const Keepsake& keepsake) {
         return !isTaken(keepsake.path) || keepAside(keepsake.path, keepsake.reason, log_);
     });
     if (!toKeepAside_.empty())
-        return;
+        return Outcome::failed;
 
-    // Screens often save twice over. Skipping that spares the disk, and the previous version.
-    std::string text = encodeProfile(data);
-    if (readFile(file_, largestProfile) == text || !write(file_, text))
-        return;
+    std::string text = withCommit(profile, commit);
+    if (!write(file_, text))
+        return Outcome::failed;
+    savedProfile_ = std::move(profile);
 
     if (lastGoodText_)
         write(backup_, *lastGoodText_);
     lastGoodText_ = std::move(text);
+    return Outcome::written;
 }
 
 std::optional<UserData> ProfileFile::read(const fs::path& path, const DataTables& tables)
@@ -93,12 +100,23 @@ std::optional<UserData> ProfileFile::read(const fs::path& path, const DataTables
         return std::nullopt;
     }
 
+    CommitReading reading = readCommit(text);
+    if (reading.isDamaged)
+        profile->repairs.emplace_back(
+            "the commit record is damaged, and the store is taken as it is");
+    loadedCommit_ = std::move(reading.commit);
+
     for (const std::string& repair : profile->repairs)
         log_.warning("{}: {}", path.string(), repair);
-    if (profile->repairs.empty())
-        lastGoodText_ = std::move(text);
-    else
+    if (profile->repairs.empty()) {
+        lastGoodText_ = text;
+        // A file that the game wrote holds the profile as the game writes it; one written by hand
+        // is rewritten by the next save.
+        if (path == file_)
+            savedProfile_ = loadedCommit_ ? encodeProfile(profile->data) : text;
+    } else {
         toKeepAside_.push_back({path, "needed repairs"});
+    }
     return std::move(profile->data);
 }
 

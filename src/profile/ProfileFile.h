@@ -1,5 +1,6 @@
 #pragma once
 
+#include "profile/SaveCommit.h"
 #include "profile/UserData.h"
 
 #include <filesystem>
@@ -28,11 +29,17 @@ public:
     /// Whether the file holds the loaded profile as it is, with no repair or recovery to write.
     bool isSound() const { return isSound_; }
 
+    /// The commit record of the file that `load` took the profile from, if it has one.
+    const std::optional<SaveCommit>& loadedCommit() const { return loadedCommit_; }
+
     /// For a new start: the backup of the earlier profile is kept aside before the next save.
     void retireBackup();
 
-    /// A failure is reported and leaves both files whole; the next save tries again.
-    void save(const UserData& data);
+    enum class Outcome { unchanged, written, failed };
+
+    /// Writes the profile with its commit record, unless the profile is as it was last written. A
+    /// failure is reported and leaves both files whole; the next save tries again.
+    Outcome save(const UserData& data, const SaveCommit& commit);
 
 private:
     struct Keepsake {
@@ -48,6 +55,8 @@ private:
     engine::Log& log_;
     std::vector<Keepsake> toKeepAside_;
     std::optional<std::string> lastGoodText_;
+    std::optional<std::string> savedProfile_; ///< What the file holds, less the commit record.
+    std::optional<SaveCommit> loadedCommit_;
     bool isSound_ = false;
 };
 

@@ -69,7 +69,7 @@ TEST_F(Loading, AHandWrittenFileLoadsWithoutAStoreAndIsWrittenBackWhole)
 
     user->writePlayerData2File();
     EXPECT_NE(contents("data5.dat"), fullProfile);
-    EXPECT_EQ(json::parse(*contents("data5.dat")), json::parse(fullProfile));
+    EXPECT_EQ(savedFields(), json::parse(fullProfile));
     EXPECT_EQ(start().user_data, loaded);
 }
 
@@ -151,7 +151,7 @@ TEST_F(Loading, ABadValueIsRepairedAloneAndTheFileIsKeptAsFound)
         profile[place] = repaired;
         if (repaired == dropped)
             profile[place.parent_pointer()].erase(place.back());
-        EXPECT_EQ(json::parse(*contents("data5.dat")), profile);
+        EXPECT_EQ(savedFields(), profile);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace orbilune {
 
@@ -65,9 +66,24 @@ protected:
         return user.emplace(tables, files, *store, log, platform, 7);
     }
 
+    /// Ends the run, as the game's exit does.
+    void end()
+    {
+        user.reset();
+        store.reset();
+    }
+
     std::optional<std::string> contents(const std::string& name) const
     {
         return engine::readFile(folder.path() / name);
+    }
+
+    /// The fields of the profile file, less the record of the commit that wrote it.
+    nlohmann::json savedFields() const
+    {
+        nlohmann::json fields = nlohmann::json::parse(contents("data5.dat").value());
+        fields.erase("commit");
+        return fields;
     }
 
     void remove(const std::string& name) { std::filesystem::remove_all(folder.path() / name); }

@@ -64,12 +64,93 @@ TEST_F(Recovery, AFileLargerThanAnyRealOneIsDamageAndIsNeverReadWhole)
     EXPECT_THAT(log.warnings, Contains(HasSubstr("larger than any profile")));
     EXPECT_EQ(std::filesystem::file_size(folder.path() / "data5.dat.kept-1"), 1ULL << 42);
 
+    end();
     inflate("store.json");
     EXPECT_EQ(start().getBoomNum(), 20);
     EXPECT_EQ(user->getDiamond(), 777) << "from the profile's copy";
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "store.json.kept-1"));
     EXPECT_EQ(start().getDiamond(), 777);
     EXPECT_THAT(log.warnings, IsEmpty());
+}
+
+TEST_F(Recovery, TheStoreWinsUnlessTheProfileWasSavedAfterIt)
+{
+    // A profile of the third save, whose copy of the store holds 300 diamonds and a finished step.
+    const std::string third = R"({"commit": {"generation": 3, "store": {"diamond_num": 300,
+        "profileGeneration": 3, "BombTip": 0}}, "diamond": 300, "boomNum": 7})";
+    const struct {
+        std::string_view what;
+        std::string profile;
+        std::optional<std::string> store;
+        int diamonds;
+        int bombTip;
+    } cases[] = {
+        {"a profile saved before commits were recorded", R"({"diamond": 300})",
+         R"({"diamond_num": 200, "BombTip": 1})", 200, 1},
+        {"a store of the same save", third,
+         R"({"diamond_num": 200, "BombTip": 1, "profileGeneration": 3})", 200, 1},
+        {"a store of a later save", third, R"({"diamond_num": 200, "profileGeneration": 4})", 200,
+         -1},
+        {"a store of the save before", third,
+         R"({"diamond_num": 200, "BombTip": 1, "profileGeneration": 2})", 300, 0},
+        {"a store written before commits were recorded", third,
+         R"({"diamond_num": 200, "BombTip": 1})", 300, 0},
+        {"no store", third, std::nullopt, 300, 0},
+        {"a damaged store that lost its generation", third, R"({"diamond_num": 200, "x": "?"})",
+         200, 0},
+        {"a damaged commit record", R"({"commit": {"generation": "3"}, "diamond": 300})",
+         R"({"diamond_num": 200, "profileGeneration": 2})", 200, -1},
+    };
+    for (const auto& [what, profile, storeText, diamonds, bombTip] : cases) {
+        SCOPED_TRACE(what);
+        end();
+        for (const char* name :
+             {"data5.dat", "data5.dat.kept-1", "store.json", "store.json.kept-1"})
+            remove(name);
+        folder.write("data5.dat", profile);
+        if (storeText)
+            folder.write("store.json", *storeText);
+
+        EXPECT_EQ(start().getDiamond(), diamonds);
+        EXPECT_EQ(user->getBoomNum(), profile == third ? 7 : 0);
+        EXPECT_EQ(store->getInt("BombTip", -1), bombTip);
+    }
+}
+
+TEST_F(Recovery, WhatTheRunStoredBeforeTheProfileLoadedIsNewerThanEitherFile)
+{
+    folder.write("data5.dat", R"({"commit": {"generation": 3, "store": {"playGameTime": 4,
+        "diamond_num": 300}}})");
+    folder.write("store.json", R"({"playGameTime": 4, "diamond_num": 200})");
+    store.emplace(folder.path() / "store.json", log);
+    store->setInt("playGameTime", 5);
+    user.emplace(tables, files, *store, log, engine::Platform::android, 7);
+    EXPECT_EQ(store->getInt("playGameTime"), 5);
+    EXPECT_EQ(user->getDiamond(), 300);
+}
+
+TEST_F(Recovery, AProfileThatCannotBeWrittenHoldsTheStoreBack)
+{
+    play();
+    const auto file = contents("data5.dat");
+    const auto storeText = contents("store.json");
+    {
+        // A sale: the price is stored, the piece goes, and the profile cannot be written.
+        const FullDisk disk(file->size() / 2);
+        user->holdSaves();
+        user->increaseDiamond(5000);
+        user->sellResource(user->getDepotResource().front()->uuid);
+        user->writePlayerData2File();
+        user->releaseSaves();
+        store->flush();
+    }
+    EXPECT_EQ(contents("data5.dat"), file);
+    EXPECT_EQ(contents("store.json"), storeText) << "the balance would go without the piece";
+
+    user->increaseBoomNum(1, true);
+    end();
+    EXPECT_EQ(start().getDiamond(), 5777);
+    EXPECT_THAT(user->getDepotResource(), IsEmpty());
 }
 
 TEST_F(Recovery, WithBothFilesRuinedANewProfileHasTheStoredBalances)

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace engine {
 
@@ -25,7 +26,7 @@ KeyValueStore::KeyValueStore(std::filesystem::path file, Log& log)
     : file_(std::move(file)), log_(log)
 {
     if (isTaken(file_) && !read()) {
-        fileIsDamaged_ = true;
+        fileIsDamaged_ = wasDamaged_ = true;
         changed_ = true;
         flush();
     }
@@ -33,7 +34,8 @@ KeyValueStore::KeyValueStore(std::filesystem::path file, Log& log)
 
 KeyValueStore::~KeyValueStore() // NOLINT(bugprone-exception-escape)
 {
-    flush();
+    if (holds_ == 0)
+        flush();
 }
 
 template <class T>
@@ -62,6 +64,40 @@ void KeyValueStore::set(std::string_view key, Value value)
     entry->second = value;
     if (damaged != damaged_.end())
         damaged_.erase(damaged);
+    setThisRun_.insert(entry->first);
+}
+
+void KeyValueStore::setQuietly(std::string_view key, Value value)
+{
+    entries_.insert_or_assign(std::string(key), value);
+    if (const auto damaged = damaged_.find(key); damaged != damaged_.end())
+        damaged_.erase(damaged);
+    setThisRun_.emplace(key);
+}
+
+KeyValueStore::Entries KeyValueStore::soundEntries() const
+{
+    Entries sound;
+    for (const auto& entry : entries_) {
+        if (!isDamaged(entry.first))
+            sound.insert(entry);
+    }
+    return sound;
+}
+
+void KeyValueStore::takeFrom(const Entries& newerCopy, bool onlyMissing)
+{
+    for (const auto& [key, value] : newerCopy) {
+        const bool isKnown = onlyMissing ? has(key) : setThisRun_.contains(key);
+        if (isKnown)
+            continue;
+        const auto [entry, isNew] = entries_.try_emplace(key, value);
+        const auto damaged = damaged_.find(key);
+        changed_ |= isNew || entry->second != value || damaged != damaged_.end();
+        entry->second = value;
+        if (damaged != damaged_.end())
+            damaged_.erase(damaged);
+    }
 }
 
 void KeyValueStore::discard(std::string_view key)
@@ -80,6 +116,20 @@ void KeyValueStore::discard(std::string_view key)
 }
 
 void KeyValueStore::flush()
+{
+    if (holds_ > 0)
+        flushIsDue_ = true;
+    else
+        write();
+}
+
+void KeyValueStore::release()
+{
+    if (--holds_ == 0 && std::exchange(flushIsDue_, false))
+        write();
+}
+
+void KeyValueStore::write()
 {
     if (!changed_)
         return;
