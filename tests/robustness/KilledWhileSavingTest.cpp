@@ -249,26 +249,28 @@ TEST_F(KilledWhileSaving, EveryKillLeavesTheHoldingsOfJustBeforeTheCommandOrJust
     const Trace trace = readTrace(folder.path() / "calls", traced);
     ASSERT_EQ(trace.answers.size(), steps.size()) << "one write for each answer";
 
-    // The end of each command that saves, and the one before it, are the states to compare with.
+    // The saves change only in commands that save, so the end of each of those is a state to
+    // compare with: the state after one is the state before the next.
+    std::vector<std::size_t> savingCommands;
     std::vector<Call> kills;
     for (const auto& [call, command] : trace.saving) {
         kills.push_back(call);
-        if (command > 0)
-            kills.push_back(trace.answers.at(command - 1));
+        if (savingCommands.empty() || savingCommands.back() != command)
+            savingCommands.push_back(command);
         if (command < steps.size())
             kills.push_back(trace.answers.at(command));
     }
-    for (std::size_t command = 0; command < steps.size(); ++command) {
-        if (!steps[command].action.empty())
-            kills.push_back(trace.answers.at(command));
-    }
     const std::map<std::string, json> left = killAt(kills);
-    // What stands after a command, or after all of them when the input ends and the game closes.
+    const json started = holdings(start);
+    // The input's end closes the game, which may save once more.
     const json closed = holdings(traced);
     const auto after = [&](std::size_t command) -> const json& {
-        return command < steps.size() ? left.at(trace.answers.at(command).describe()) : closed;
+        const auto last = std::ranges::upper_bound(savingCommands, command);
+        if (last == savingCommands.begin())
+            return started;
+        const std::size_t saving = *std::prev(last);
+        return saving < steps.size() ? left.at(trace.answers.at(saving).describe()) : closed;
     };
-    const json started = holdings(start);
     const auto before = [&](std::size_t command) -> const json& {
         return command == 0 ? started : after(command - 1);
     };
@@ -283,13 +285,12 @@ TEST_F(KilledWhileSaving, EveryKillLeavesTheHoldingsOfJustBeforeTheCommandOrJust
     }
 
     // Each action changes the holdings, or the session no longer does what it says.
-    json previous = started;
+    const json* previous = &started;
     for (std::size_t command = 0; command < steps.size(); ++command) {
         if (steps[command].action.empty())
             continue;
-        const json& now = after(command);
-        EXPECT_NE(now, previous) << steps[command].action << " changed nothing";
-        previous = now;
+        EXPECT_NE(after(command), *previous) << steps[command].action << " changed nothing";
+        previous = &after(command);
     }
     EXPECT_EQ(closed.at("depot places"), 60);
     EXPECT_EQ(closed.at("worn").at(0).at(0), 2) << "the advanced body";
