@@ -211,7 +211,7 @@ protected:
         std::deque<std::pair<Call, std::unique_ptr<Program>>> running;
         const auto finishOne = [&] {
             auto& [call, program] = running.front();
-            program->finish();
+            EXPECT_EQ(program->finish(), -1) << "not killed at " << call.describe();
             found[call.describe()] = holdings(folder.path() / call.describe());
             running.pop_front();
         };
