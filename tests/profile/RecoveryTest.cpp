@@ -129,6 +129,22 @@ TEST_F(Recovery, WhatTheRunStoredBeforeTheProfileLoadedIsNewerThanEitherFile)
     EXPECT_EQ(user->getDiamond(), 300);
 }
 
+TEST_F(Recovery, ANewProfileCountsItsGenerationsOnFromTheStores)
+{
+    folder.write("store.json", R"({"FirstIn": false, "profileGeneration": 7})");
+    start(engine::Platform::mac);
+    const auto storeText = contents("store.json");
+    user->holdSaves();
+    user->increaseDiamond(100);
+    user->writePlayerData2File();
+    user->releaseSaves();
+    end();
+
+    // As a kill between the two files leaves them.
+    folder.write("store.json", *storeText);
+    EXPECT_EQ(start().getDiamond(), 2100);
+}
+
 TEST_F(Recovery, AProfileThatCannotBeWrittenHoldsTheStoreBack)
 {
     play();
