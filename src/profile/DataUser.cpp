@@ -88,7 +88,13 @@ void DataUser::grantStartingGifts()
 /// counts on from the higher generation, also for a new profile.
 void DataUser::takeNewerStoreEntries()
 {
-    const int stored = store_.getInt(GAME_KEY::PROFILE_GENERATION, 0);
+    int stored = store_.getInt(GAME_KEY::PROFILE_GENERATION, 0);
+    if (stored < 0 || stored > maxCount || store_.isDamaged(GAME_KEY::PROFILE_GENERATION)) {
+        log_.warning("The stored {} is damaged, and is not counted on",
+                     GAME_KEY::PROFILE_GENERATION);
+        store_.discard(GAME_KEY::PROFILE_GENERATION);
+        stored = 0;
+    }
     const std::optional<SaveCommit>& commit = file_.loadedCommit();
     generation_ = std::max(stored, commit ? commit->generation : 0);
     if (!commit || commit->generation <= stored)
@@ -128,7 +134,8 @@ void DataUser::commitUnlessHeld()
 void DataUser::commit()
 {
     if (std::exchange(profileIsDue_, false)) {
-        SaveCommit commit{.generation = generation_ + 1, .store = store_.soundEntries()};
+        SaveCommit commit{.generation = std::min(generation_ + 1, maxCount),
+                          .store = store_.soundEntries()};
         commit.store.insert_or_assign(std::string(GAME_KEY::PROFILE_GENERATION), commit.generation);
         switch (file_.save(user_data, commit)) {
         case ProfileFile::Outcome::unchanged:

@@ -1,5 +1,7 @@
 #include "profile/SaveCommit.h"
 
+#include "profile/UserData.h"
+
 #include <nlohmann/json.hpp>
 
 #include <limits>
@@ -27,8 +29,7 @@ std::optional<SaveCommit> decodeCommit(const json& record)
     const auto generation = record.is_object() ? record.find("generation") : record.end();
     const auto store = record.is_object() ? record.find("store") : record.end();
     if (generation == record.end() || !generation->is_number_integer() || *generation < 1 ||
-        *generation > std::numeric_limits<int>::max() || store == record.end() ||
-        !store->is_object())
+        *generation > maxCount || store == record.end() || !store->is_object())
         return std::nullopt;
 
     SaveCommit commit{.generation = generation->get<int>()};

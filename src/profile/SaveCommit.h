@@ -13,7 +13,7 @@ namespace orbilune {
 /// store records the generation of the profile that it goes with once it is written itself, and
 /// until then the copy of its entries here is the newer one.
 struct SaveCommit {
-    int generation = 0;
+    int generation = 0; ///< From 1 up to `maxCount`, where it stays.
     engine::KeyValueStore::Entries store;
 
     bool operator==(const SaveCommit&) const = default;

@@ -301,7 +301,9 @@ TEST_F(Loading, ASoundLoadWritesNothing)
     user->increaseDiamond(5);
     user.reset();
     store.reset();
-    folder.write("store.json", R"({"diamond_num": 1234, "energy_num": 40})");
+    json stored = json::parse(contents("store.json").value());
+    stored.update({{"diamond_num", 1234}, {"energy_num", 40}});
+    folder.write("store.json", stored.dump());
     const auto profileBefore = contents("data5.dat");
     const auto storeBefore = contents("store.json");
 

@@ -100,6 +100,8 @@ TEST_F(Recovery, TheStoreWinsUnlessTheProfileWasSavedAfterIt)
          200, 0},
         {"a damaged commit record", R"({"commit": {"generation": "3"}, "diamond": 300})",
          R"({"diamond_num": 200, "profileGeneration": 2})", 200, -1},
+        {"a store of a generation that no game reaches", third,
+         R"({"diamond_num": 200, "BombTip": 1, "profileGeneration": 2147483647})", 300, 0},
     };
     for (const auto& [what, profile, storeText, diamonds, bombTip] : cases) {
         SCOPED_TRACE(what);

@@ -49,8 +49,8 @@ public:
     /// The entries as the file will hold them, without the damaged ones.
     Entries soundEntries() const;
 
-    /// Takes the entries of a copy that is newer than the file, but not those that this run has set,
-    /// which are newer still. With `onlyMissing`, takes only the entries that the store lacks.
+    /// Takes the entries of a copy that is newer than the file, but not those that this run has
+    /// set, which are newer still. With `onlyMissing`, takes only the entries that the store lacks.
     void takeFrom(const Entries& newerCopy, bool onlyMissing);
 
     /// Whether the file was damaged when it was read, so that only some of its entries are known.
