@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <span>
+#include <string_view>
 
 namespace orbilune {
 namespace {
@@ -12,7 +14,40 @@ using nlohmann::json;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
-using Loading = ProfileTest;
+
+/// A stretch of a profile's text put in place of another, and what that costs the sound profile.
+struct TextDamage {
+    std::string found;
+    std::string put;
+    std::function<void(UserData&)> cost;
+};
+
+class Loading : public ProfileTest {
+protected:
+    /// Each damage, put alone into `text`, costs just what it says: the profile loads with a
+    /// warning, the file is kept aside as it was found, and what is then written loads sound.
+    void expectEachCostsItsOwn(std::string_view text, std::span<const TextDamage> cases)
+    {
+        folder.write("data5.dat", std::string(text));
+        const UserData sound = start().user_data;
+        for (int kept = 0; const auto& [found, put, cost] : cases) {
+            SCOPED_TRACE(put);
+            std::string damaged(text);
+            damaged.replace(damaged.find(found), found.size(), put);
+            folder.write("data5.dat", damaged);
+            remove("store.json");
+
+            UserData expected = sound;
+            cost(expected);
+            EXPECT_EQ(start().user_data, expected);
+            EXPECT_THAT(log.warnings, Not(IsEmpty()));
+            user->writePlayerData2File();
+            EXPECT_EQ(contents("data5.dat.kept-" + std::to_string(++kept)), damaged);
+            EXPECT_EQ(start().user_data, expected);
+            EXPECT_THAT(log.warnings, IsEmpty());
+        }
+    }
+};
 
 /// Every field, and none at its default.
 constexpr std::string_view fullProfile = R"({
@@ -218,15 +253,9 @@ TEST_F(Loading, ADamagedStoredBalanceGivesWayToTheProfilesSoundCopy)
 TEST_F(Loading, OneBadTokenCostsItsValueAlone)
 {
     using namespace std::string_literals;
-    folder.write("data5.dat", fullProfile);
-    const UserData sound = start().user_data;
     const std::string garbled = "\xef\xbf\xbd";
 
-    const struct {
-        std::string found;
-        std::string put;
-        std::function<void(UserData&)> cost;
-    } cases[] = {
+    const TextDamage cases[] = {
         {R"("boomNum": 3)", R"("boomNum": 1e999)", [](UserData& data) { data.boomNum = 0; }},
         {R"("star": 3)", R"("star": -1e400)", [](UserData& data) { data.levels[0].star = 0; }},
         {R"("attack": 7.5)", R"("attack": NaN)",
@@ -242,36 +271,15 @@ TEST_F(Loading, OneBadTokenCostsItsValueAlone)
          }},
         {"\n}", "\n}\n\0\0\0{\"boomNum\": 0}"s, [](UserData&) {}},
     };
-    for (int kept = 0; const auto& [found, put, cost] : cases) {
-        SCOPED_TRACE(put);
-        std::string text(fullProfile);
-        text.replace(text.find(found), found.size(), put);
-        folder.write("data5.dat", text);
-        remove("store.json");
-
-        UserData expected = sound;
-        cost(expected);
-        EXPECT_EQ(start().user_data, expected);
-        EXPECT_THAT(log.warnings, Not(IsEmpty()));
-        user->writePlayerData2File();
-        EXPECT_EQ(contents("data5.dat.kept-" + std::to_string(++kept)), text);
-        EXPECT_EQ(start().user_data, expected);
-        EXPECT_THAT(log.warnings, IsEmpty());
-    }
+    expectEachCostsItsOwn(fullProfile, cases);
 }
 
 TEST_F(Loading, AKeyGivenTwiceKeepsTheCopyThatHoldsMore)
 {
-    folder.write("data5.dat", fullProfile);
-    const UserData sound = start().user_data;
     const std::string more =
         R"([{"star": 1, "time": 0}, {"star": 1, "time": 0}, {"star": 1, "time": 0}])";
 
-    const struct {
-        std::string found;
-        std::string put;
-        std::function<void(UserData&)> cost;
-    } cases[] = {
+    const TextDamage cases[] = {
         {R"("isFirstPass")", R"("levels": [], "isFirstPass")", [](UserData&) {}},
         {R"("illustrations")", R"("levels": {}, "depot": [], "illustrations")", [](UserData&) {}},
         {R"("boomNum": 3)", R"("boomNum": 3, "boomNum": 0)", [](UserData&) {}},
@@ -279,20 +287,7 @@ TEST_F(Loading, AKeyGivenTwiceKeepsTheCopyThatHoldsMore)
         {R"("isFirstPass")", R"("levels": )" + more + R"(, "isFirstPass")",
          [](UserData& data) { data.levels.assign(3, {.star = 1}); }},
     };
-    for (int kept = 0; const auto& [found, put, cost] : cases) {
-        SCOPED_TRACE(put);
-        std::string text(fullProfile);
-        text.replace(text.find(found), found.size(), put);
-        folder.write("data5.dat", text);
-        remove("store.json");
-
-        UserData expected = sound;
-        cost(expected);
-        EXPECT_EQ(start().user_data, expected);
-        EXPECT_THAT(log.warnings, Not(IsEmpty()));
-        user->writePlayerData2File();
-        EXPECT_EQ(contents("data5.dat.kept-" + std::to_string(++kept)), text);
-    }
+    expectEachCostsItsOwn(fullProfile, cases);
 }
 
 TEST_F(Loading, ASoundLoadWritesNothing)
