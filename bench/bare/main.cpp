@@ -1,6 +1,7 @@
 // The yardstick of the game's memory and first frame: a window with the game's libraries and GL
 // context that only clears itself and swaps, at the game's pace. See docs/performance.md.
 
+#include "engine/platform/GlContext.h"
 #include "tour/Process.h"
 
 #include <GLES2/gl2.h>
@@ -44,14 +45,7 @@ int main(int argc, char** argv)
         fmt::print(stderr, "cannot open a display: {}\n", SDL_GetError());
         return EXIT_FAILURE;
     }
-    // The same context as the game's: ES 2, 8 bits a colour and for the stencil, no depth.
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (SDL_GLattr bits :
-         {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE})
-        SDL_GL_SetAttribute(bits, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    engine::askForTheGameContext();
     SDL_Window* window =
         SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                          options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);

@@ -1,6 +1,7 @@
 #include "engine/platform/Window.h"
 
 #include "engine/core/SetupError.h"
+#include "engine/platform/GlContext.h"
 #include "engine/platform/MutedStderr.h"
 
 #include <SDL.h>
@@ -34,13 +35,7 @@ WindowSize desktopSize()
 
 SDL_Window* createWindow(const WindowOptions& options, WindowSize size)
 {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (SDL_GLattr bits :
-         {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE})
-        SDL_GL_SetAttribute(bits, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    askForTheGameContext();
 
     const Uint32 flags =
         options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

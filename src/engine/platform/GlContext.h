@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+/// Asks SDL, before a window is made, for the context that the game draws with: OpenGL ES 2, eight
+/// bits a colour and for the stencil, and no depth.
+void askForTheGameContext();
+
+} // namespace engine
