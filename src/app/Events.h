@@ -1,13 +1,9 @@
 #pragma once
 
-#include <string_view>
-
 namespace orbilune {
 
-/// "MainLayer": how the HUD, the dialogs and the fighter steer the battle.
+/// How the HUD, the dialogs and the fighter steer the battle.
 struct MainLayerEvent {
-    static constexpr std::string_view name = "MainLayer";
-
     enum class Type {
         pause,
         resume,  ///< "continue"
@@ -21,41 +17,34 @@ struct MainLayerEvent {
     Type type;
 };
 
-/// "MainLayerUI": what the battle tells the HUD.
+/// What the battle tells the HUD.
 struct MainLayerUIEvent {
-    static constexpr std::string_view name = "MainLayerUI";
-
     enum class Type { playerHP, powerBar, bossHP_1, bossHP_2, diamond, dead, gameEnd };
 
     Type type;
     double data = 0;
 };
 
-/// "TopLayer": where the player is going, so that the top bar knows why it is being left.
+/// Where the player is going, so that the top bar knows why it is being left.
 struct TopLayerEvent {
-    static constexpr std::string_view name = "TopLayer";
-
     enum class Data { loadingLayer };
 
     Data data;
 };
 
-struct RefreshDiamond {
-    static constexpr std::string_view name = "RefreshDiamond";
-};
+// What the top bar of a hub scene is told to show again; it is the only listener.
 
-struct RefreshEnergy {
-    static constexpr std::string_view name = "RefreshEnergy";
-};
+/// The energy, the diamonds and the task badge.
+struct RefreshTopBar {};
 
-/// A collection reward has opened.
-struct RefreshIllNum {
-    static constexpr std::string_view name = "RefreshIllNum";
-};
+struct RefreshDiamond {};
+
+struct RefreshEnergy {};
+
+/// The collection badge, for a collection reward that has opened or been taken.
+struct RefreshIllNum {};
 
 /// Another piece of equipment has been put on.
-struct EquipmentChanged {
-    static constexpr std::string_view name = "XXXXEQUIPMENTXXXX";
-};
+struct EquipmentChanged {};
 
 } // namespace orbilune

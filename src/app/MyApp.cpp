@@ -105,23 +105,6 @@ void MyApp::enterIllustrationsScene()
         content->setVisible(false);
 }
 
-TopBar* MyApp::topBar() const
-{
-    return dynamic_cast<TopBar*>(game_.scene().childByTag(hub::topBarTag));
-}
-
-void MyApp::freshTopBar()
-{
-    if (TopBar* bar = topBar())
-        bar->fresh();
-}
-
-void MyApp::refreshIllNum()
-{
-    if (TopBar* bar = topBar())
-        bar->refreshIllNum();
-}
-
 int MyApp::getVersion()
 {
     return host_ ? host_->getVersionCode() : DEFAULT_VERSION_CODE;

@@ -50,10 +50,6 @@ public:
     void enterDepotScene();
     void enterIllustrationsScene();
 
-    // The running scene's top bar is asked, if it has one.
-    void freshTopBar();
-    void refreshIllNum();
-
     int getVersion();
     void analyticsEvent(std::string_view id);
     /// For the ids that end in a level or a step.
@@ -67,8 +63,6 @@ public:
     void toEnd();
 
 private:
-    TopBar* topBar() const;
-
     Game& game_;
     Screens screens_;
     engine::Host* host_;

@@ -82,17 +82,4 @@ inline constexpr double topBarHeight = 150;
 
 } // namespace hub
 
-/// What other screens may ask of the top bar.
-class TopBar {
-public:
-    /// Reads the energy, the diamonds and the task badge again.
-    virtual void fresh() = 0;
-
-    /// Counts the open collection rewards again.
-    virtual void refreshIllNum() = 0;
-
-protected:
-    ~TopBar() = default;
-};
-
 } // namespace orbilune

@@ -221,7 +221,7 @@ TEST(TopBar, BadgesCountWhatCanBeClaimed)
 
     profile.getTask().task3 = 211;
     profile.getTask().task41 = profile.getTask().task45 = 5;
-    player.game().app.freshTopBar();
+    player.game().events.send(RefreshTopBar{});
     const Node& tip = *player.game().scene().findByName("topBar/tip");
     EXPECT_EQ(badgeOf(player, "Button_3"), "2");
     EXPECT_TRUE(tip.isShown());
@@ -259,7 +259,7 @@ TEST(TopBar, TheTaskTipRunsRoundASquareAsWideAsItsButtonAndTwinklesWithinThatWid
     const auto onDiamonds = newSprites(diamonds);
 
     player.profile().getTask().task41 = 5;
-    player.game().app.freshTopBar();
+    player.game().events.send(RefreshTopBar{});
     std::vector<Vec2> track;
     std::set<std::pair<double, double>> lights;
     std::set<std::pair<double, double>> stars;

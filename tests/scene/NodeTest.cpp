@@ -25,8 +25,9 @@ private:
     std::vector<std::string>& diary_;
 };
 
-struct Ping {
-    static constexpr std::string_view name = "Ping";
+struct Ping {};
+struct Pong {
+    int count;
 };
 
 using Lifetime = Stage;
@@ -51,6 +52,23 @@ TEST_F(Lifetime, ARemovedNodeExitsAtOnceAndIsDestroyedAtTheEndOfTheTick)
     tick();
     EXPECT_THAT(heard, ElementsAre("dialog enters", "button enters", "button exits", "dialog exits",
                                    "gone", "dialog destroyed", "button destroyed"));
+}
+
+TEST_F(Lifetime, EachTypeOfEventHasItsOwnListenersInTheOrderTheyCame)
+{
+    EventBus events;
+    Node& panel = scene().add<Node>();
+    events.listen<Ping>(panel, says("ping"));
+    events.listen<Pong>(
+        panel, [&](const Pong& pong) { heard.push_back("pong " + std::to_string(pong.count)); });
+    events.listen<Ping>(scene(), says("ping again"));
+
+    events.send(Pong{3});
+    events.send(Ping{});
+    panel.removeFromParent();
+    events.send(Ping{});
+    events.send(Pong{4});
+    EXPECT_THAT(heard, ElementsAre("pong 3", "ping", "ping again", "ping again"));
 }
 
 TEST_F(Lifetime, AFadeSwapsScenesInTheDarkAndDeliversNoInput)

@@ -2,44 +2,83 @@
 
 #include "engine/scene/Node.h"
 
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
 namespace engine {
 
-/// Named custom events. An event is a struct that holds its payload and its name:
+/// Custom events, told apart by their type. An event is a small struct that holds its payload:
 ///
-///     struct Scored { static constexpr std::string_view name = "Scored"; int points; };
+///     struct Scored { int points; };
+///     events.listen<Scored>(owner, [](const Scored& scored) { ... });
+///     events.send(Scored{10});
 ///
-/// Listeners hear it at once, in the order in which they began to listen.
+/// Each type has its own listeners, so two events can never be taken for each other. Listeners
+/// hear an event at once, in the order in which they began to listen.
 class EventBus {
 public:
-    /// Listens from now until `owner` is removed or destroyed, on stage or not.
+    /// Listens from now until `owner` is removed or destroyed, on stage or not. The listener takes
+    /// the event or nothing.
     template <class Event, class Listener>
     void listen(Node& owner, Listener listener)
     {
-        add(Event::name, owner, [listener = std::move(listener)](const void* event) {
-            if constexpr (std::is_invocable_v<Listener>)
-                listener();
-            else
-                listener(*static_cast<const Event*>(event));
-        });
+        std::function<void(const Event&)> hear;
+        if constexpr (std::is_invocable_v<Listener>)
+            hear = [listener = std::move(listener)](const Event&) { listener(); };
+        else
+            hear = std::move(listener);
+        Channel<Event>& channel = channelOf<Event>();
+        std::erase_if(channel.subscriptions,
+                      [](const auto& subscription) { return !subscription->owner; });
+        channel.subscriptions.push_back(
+            std::make_shared<const Subscription<Event>>(owner, std::move(hear)));
     }
 
     template <class Event>
     void send(const Event& event)
     {
-        deliver(Event::name, &event);
+        // A listener may add listeners and send events of its own.
+        const auto audience = channelOf<Event>().subscriptions;
+        for (const auto& subscription : audience) {
+            if (subscription->owner)
+                subscription->hear(event);
+        }
     }
 
 private:
+    template <class Event>
     struct Subscription {
-        std::string_view name;
+        Subscription(Node& node, std::function<void(const Event&)> listener)
+            : owner(node), hear(std::move(listener))
+        {}
+
         Handle<Node> owner;
-        std::function<void(const void*)> listener;
+        std::function<void(const Event&)> hear;
     };
 
-    void add(std::string_view name, Node& owner, std::function<void(const void*)> listener);
-    void deliver(std::string_view name, const void* event) const;
+    struct AnyChannel {
+        virtual ~AnyChannel() = default;
+    };
 
-    std::vector<std::shared_ptr<const Subscription>> subscriptions_;
+    template <class Event>
+    struct Channel final : AnyChannel {
+        std::vector<std::shared_ptr<const Subscription<Event>>> subscriptions;
+    };
+
+    template <class Event>
+    Channel<Event>& channelOf()
+    {
+        std::unique_ptr<AnyChannel>& channel = channels_[std::type_index(typeid(Event))];
+        if (!channel)
+            channel = std::make_unique<Channel<Event>>();
+        // The channel was made under its event's type, so it is of that type.
+        return static_cast<Channel<Event>&>(*channel);
+    }
+
+    std::unordered_map<std::type_index, std::unique_ptr<AnyChannel>> channels_;
 };
 
 } // namespace engine

@@ -61,7 +61,7 @@ public:
         layout_.get<Label>("Label_10").setNumber(result.num);
         layout_.get<Label>("Label_47").setText(ENGLISH::lootHint);
         showStars(victory.stars);
-        after(0.5s, [this] { game_.app.freshTopBar(); });
+        after(0.5s, [this] { game_.events.send(RefreshTopBar{}); });
     }
 
 private:

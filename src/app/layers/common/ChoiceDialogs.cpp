@@ -38,7 +38,7 @@ DialogPtr newDepotChooseDialog(Game& game, Handler handler)
                                                        .str2 = ENGLISH::askExpand,
                                                        .handler = handler}),
                                 expansionZ);
-        game.app.freshTopBar();
+        game.events.send(RefreshTopBar{});
     });
     return dialog;
 }

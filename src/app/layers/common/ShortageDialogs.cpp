@@ -81,7 +81,7 @@ private:
             tellBattle(game_, Battle::cbtLife);
         } else {
             grantInHub();
-            game_.app.freshTopBar();
+            game_.events.send(RefreshTopBar{});
         }
     }
 

@@ -130,7 +130,7 @@ private:
             return;
         grantFullEnergy(game_);
         callIfSet(options_.handler);
-        game_.app.freshTopBar();
+        game_.events.send(RefreshTopBar{});
     }
 
     void buy(Supplies supplies, std::string_view analyticsId)
@@ -148,7 +148,7 @@ private:
             return;
         grantDepotPlaces(game_);
         callIfSet(options_.handler);
-        game_.app.freshTopBar();
+        game_.events.send(RefreshTopBar{});
     }
 
     NormalDialogOptions options_;

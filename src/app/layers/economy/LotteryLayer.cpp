@@ -132,7 +132,7 @@ void LotteryLayer::drawOnce()
         game_.log.info("quality = {}", prize.quality);
         game_.log.info("playerEuipID = {}", prize.id);
     }
-    game_.app.freshTopBar();
+    game_.events.send(RefreshTopBar{});
 
     for (const auto& [list, texture] : sheets)
         game_.display.addSpriteFramesWithFile(list, texture);

@@ -106,7 +106,7 @@ void ShopLayer::buy(const ShopRow& good)
     }
 
     grant(good.goodsID);
-    game_.app.freshTopBar();
+    game_.events.send(RefreshTopBar{});
     reportPayment(game_.app, good.goodsID);
 }
 

@@ -109,7 +109,7 @@ void TaskLayer::bindRow(Layout& row, const Task& task)
     onPress(row.get<Button>("claim"), [this, &row, kind = task.kind] {
         askForReward(row, kind);
         options_.handler2();
-        game_.app.freshTopBar();
+        game_.events.send(RefreshTopBar{});
     });
 }
 
@@ -124,7 +124,7 @@ void TaskLayer::askForReward(Layout& row, TaskKind kind)
     } else {
         const auto claimAnyway = [this, &row, kind] {
             claim(row, kind);
-            game_.app.freshTopBar();
+            game_.events.send(RefreshTopBar{});
         };
         addChild(PubDialog::newNormalDialog(game_, {.purpose = PubDialog::Purpose::claim,
                                                     .str1 = ENGLISH::energyWillOverflow,

@@ -91,7 +91,7 @@ void CollectionCell::claim()
         game_, ENGLISH::collectionClaimed.str() + std::to_string(*reward) + ENGLISH::diamonds.str(),
         toastTime);
     game_.events.send(RefreshDiamond{});
-    game_.app.refreshIllNum();
+    game_.events.send(RefreshIllNum{});
 }
 
 } // namespace orbilune

@@ -109,7 +109,7 @@ void WorkshopScreen::announceWork()
 {
     depotItems_ = countDepotItems();
     game_.events.send(RefreshDiamond{});
-    game_.app.freshTopBar();
+    game_.events.send(RefreshTopBar{});
 }
 
 void WorkshopScreen::onExit()

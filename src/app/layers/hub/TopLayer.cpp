@@ -47,8 +47,8 @@ TopLayer::TopLayer(Game& game)
 
     wireButtons();
     listen();
-    TopLayer::fresh();
-    TopLayer::refreshIllNum();
+    fresh();
+    refreshIllNum();
 }
 
 void TopLayer::fresh()
@@ -95,6 +95,7 @@ void TopLayer::onButton(std::string_view name, std::function<void()> action)
 
 void TopLayer::listen()
 {
+    game_.events.listen<RefreshTopBar>(*this, [this] { fresh(); });
     game_.events.listen<RefreshDiamond>(*this, [this] { showDiamonds(); });
     game_.events.listen<RefreshEnergy>(*this, [this] { showEnergy(); });
     game_.events.listen<RefreshIllNum>(*this, [this] { refreshIllNum(); });

@@ -9,12 +9,10 @@ class TaskTip;
 /// The strip over every screen of the hub scene: energy, diamonds and four shortcuts. Building it
 /// runs the daily reset and pays the energy for the time away; while it is shown, energy comes by
 /// the clock, and the countdown shows when the next point does.
-class TopLayer : public Layer, public TopBar {
+/// Other screens tell it what to show again through the events of `Events.h`.
+class TopLayer : public Layer {
 public:
     explicit TopLayer(Game& game);
-
-    void fresh() override;
-    void refreshIllNum() override;
 
 protected:
     void onExit() override;
@@ -23,6 +21,11 @@ private:
     void wireButtons();
     void onButton(std::string_view name, std::function<void()> action);
     void listen();
+
+    /// Reads the energy, the diamonds and the task badge again.
+    void fresh();
+    /// Counts the open collection rewards again.
+    void refreshIllNum();
 
     void followClock();
     void showEnergy();
