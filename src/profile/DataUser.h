@@ -21,9 +21,11 @@ using LiveDepotItem = Live<DepotItem>;
 
 /// The player's profile and every operation on it.
 ///
-/// An operation saves only what its comment says: "writes" is the whole profile file, "stores" is
-/// energy and diamonds in the key-value store, which wins over the file at load. Whoever changes a
-/// live record in place writes the file afterwards. A failed save is reported, never thrown.
+/// The record is reached only through these operations, so that every change is saved as its
+/// operation promises. An operation saves only what its comment says: "writes" is the whole profile
+/// file, "stores" is energy and diamonds in the key-value store, which wins over the file at load.
+/// Whoever changes a live record in place writes the file afterwards. A failed save is reported,
+/// never thrown.
 ///
 /// The two files are written as one commit: the profile first, then the store. Between
 /// `holdSaves` and `releaseSaves` every save waits, and all of them are committed at the end.
@@ -34,8 +36,6 @@ public:
              engine::Log& log, engine::Platform platform, std::uint64_t uuidSeed);
     DataUser(const DataUser&) = delete;
     DataUser& operator=(const DataUser&) = delete;
-
-    UserData user_data;
 
     /// Called whenever a collection reward opens, so that the app can send "RefreshIllNum".
     std::function<void()> onCollectionRewardOpened;
@@ -122,6 +122,7 @@ public:
 
     // The depot. Lists put the highest quality first, and equal qualities by id.
 
+    const Depot& getDepot() const { return user_data.depot; }
     int getDepotMaxCapacity() const { return user_data.depotCapacity; }
     void increaseDepotMaxCapacity();
     /// The places in use. Materials take none.
@@ -166,12 +167,16 @@ public:
 
     // The collection book, by equipment id.
 
+    const Collection& getIllustrations() const { return user_data.illustrations; }
     CollectionState getIllustration(int id) const { return user_data.illustrations.at(id - 1); }
     void setIllustration(int id, CollectionState state);
     /// Opens the reward of a piece that was never owned before.
     void markOwned(int id);
 
 private:
+    /// Only the tests define it, to set up cases that no operation makes.
+    friend struct ProfileRecord;
+
     void initUserData(engine::Platform platform);
     void takeNewerStoreEntries();
     void commitUnlessHeld();
@@ -189,6 +194,7 @@ private:
     engine::KeyValueStore& store_;
     engine::Log& log_;
     ProfileFile file_;
+    UserData user_data;
 
     /// A generator apart from the game's, so that gaining an item changes no later draw.
     engine::Random uuidSource_;

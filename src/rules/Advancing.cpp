@@ -60,7 +60,7 @@ AdvancePlan planAdvance(const DataUser& dataUser, const EquipmentItem& piece, Ad
 {
     const DataProp::Tables& rows = dataUser.tables().dataProp.tables();
     const EquimentUpRow& step = rows.equimentUp.at(piece.id);
-    const Depot& depot = dataUser.user_data.depot;
+    const Depot& depot = dataUser.getDepot();
 
     AdvancePlan plan{
         .kind = kind,

@@ -7,7 +7,7 @@ namespace orbilune {
 
 int saleValue(const DataUser& dataUser, const Sale& sale)
 {
-    const Depot& depot = dataUser.user_data.depot;
+    const Depot& depot = dataUser.getDepot();
     const DataProp::Tables& rows = dataUser.tables().dataProp.tables();
     int value = 0;
     for (const std::string& uuid : sale) {

@@ -1,6 +1,7 @@
 #include "app/layers/common/PubDialog.h"
 #include "config/English.h"
 #include "game/TestGame.h"
+#include "support/ProfileRecord.h"
 
 #include <gmock/gmock.h>
 
@@ -73,7 +74,7 @@ TEST(Dialogs, SuppliesAreSavedWhenGrantedAndTheBattleGoesOn)
          }) {
         SCOPED_TRACE(c.line.text);
         DialogGame player(c.balance);
-        const UserData before = player.profile().user_data;
+        const UserData before = recordOf(player.profile());
         player.open(newSuppliesOffer(player.game(), c.supplies, player.count));
         EXPECT_TRUE(player.shows(c.line));
 
@@ -218,7 +219,7 @@ TEST(Dialogs, TheSameWordingActsAsEachPurposeSays)
         SCOPED_TRACE(static_cast<int>(purpose));
         DialogGame player(suppliesPrice);
         player.profile().increaseEnergy(37 - player.profile().getEnergy());
-        const UserData before = player.profile().user_data;
+        const UserData before = recordOf(player.profile());
         player.open(newNormalDialog(player.game(), {.purpose = purpose,
                                                     .money = 20000,
                                                     .str1 = ENGLISH::refillCosts,

@@ -3,6 +3,7 @@
 #include "config/Keys.h"
 #include "game/Newcomer.h"
 #include "rules/BattleAwards.h"
+#include "support/ProfileRecord.h"
 
 #include <gmock/gmock.h>
 
@@ -160,7 +161,7 @@ TEST(RoadOfALevel, AWinIsAppliedOnceAndAfterARestartTheNextLevelUnlocks)
 
     player.restart();
     player.enterHub();
-    UserData loaded = player.profile().user_data;
+    UserData loaded = recordOf(player.profile());
     loaded.energyUpdate = won.energyUpdate;
     EXPECT_EQ(loaded, won);
 

@@ -1,6 +1,7 @@
 #include "app/layers/common/GiftLayer.h"
 #include "config/Keys.h"
 #include "game/TestGame.h"
+#include "support/ProfileRecord.h"
 
 #include <gmock/gmock.h>
 
@@ -18,7 +19,7 @@ void openGift(TestGame& player, std::function<void()> onDone = {}, Kind kind = K
 TEST(GiftPack, TakingItSavesTheWholeBundleAndCountsIt)
 {
     HubGame player;
-    const UserData before = player.profile().user_data;
+    const UserData before = recordOf(player.profile());
     const int taken = player.game().store.getInt(GAME_KEY::BUY_GIFT_TIME);
     openGift(player);
     player.press("takeGift");

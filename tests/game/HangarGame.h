@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/TestGame.h"
+#include "support/ProfileRecord.h"
 
 namespace orbilune {
 
@@ -13,7 +14,7 @@ public:
         setDiamonds(diamonds);
     }
 
-    Depot& depot() { return profile().user_data.depot; }
+    Depot& depot() { return recordOf(profile()).depot; }
     EquipmentItem& worn(Slot slot = Slot::body) { return *profile().getWorn(slot); }
     int diamonds() { return profile().getDiamond(); }
     void setDiamonds(int amount) { profile().increaseDiamond(amount - diamonds()); }

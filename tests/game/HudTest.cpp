@@ -3,6 +3,7 @@
 #include "config/Keys.h"
 #include "engine/ui/ImageView.h"
 #include "game/TestGame.h"
+#include "support/ProfileRecord.h"
 
 #include <gmock/gmock.h>
 
@@ -130,7 +131,7 @@ TEST(Hud, AKillingHitBringsUpTheGiftBeneathTheReviveOfferAndUsesItUp)
 TEST(Hud, SuppliesAreSpentThenOfferedAndTheButtonsDieWithTheBattle)
 {
     HudGame player;
-    UserData& stock = player.profile().user_data;
+    UserData& stock = recordOf(player.profile());
     stock.boomNum = 1;
     stock.protectNum = 3;
     player.hud->showProtectGuide();
@@ -151,7 +152,7 @@ TEST(Hud, SuppliesAreSpentThenOfferedAndTheButtonsDieWithTheBattle)
 TEST(Hud, NothingCutsTheCountdownAfterAPauseShort)
 {
     HudGame player;
-    player.profile().user_data.boomNum = 0;
+    recordOf(player.profile()).boomNum = 0;
     player.press("Button_3");
     player.press("Continue");
     player.press("Button_3");

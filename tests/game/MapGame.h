@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/TestGame.h"
+#include "support/ProfileRecord.h"
 
 namespace orbilune {
 
@@ -15,10 +16,10 @@ public:
         profile().getLevels().assign(static_cast<std::size_t>(count), {.star = stars});
     }
 
-    void fillDepot() { profile().user_data.depotCapacity = profile().getPropCount(); }
+    void fillDepot() { recordOf(profile()).depotCapacity = profile().getPropCount(); }
 
     /// Beyond any warning of low power.
-    void strengthen() { profile().user_data.prop.body.level = 1000; }
+    void strengthen() { recordOf(profile()).prop.body.level = 1000; }
 
     /// The top bar pays the last point, so that its next one is five minutes away.
     void setEnergy(int energy)

@@ -1,6 +1,7 @@
 #include "config/Keys.h"
 #include "game/TestGame.h"
 #include "rules/BattleAwards.h"
+#include "support/ProfileRecord.h"
 
 #include <gmock/gmock.h>
 
@@ -45,21 +46,21 @@ TEST(Result, AWinIsAppliedOnceAndSurvivesARestart)
     EXPECT_TRUE(player.shows(std::to_string(diamonds + 345)));
     EXPECT_TRUE(player.game().scene().findByName("Image_14")->isShown());
     EXPECT_FALSE(player.game().scene().findByName("Image_15")->isShown());
-    const Depot depot = player.profile().user_data.depot;
+    const Depot depot = recordOf(player.profile()).depot;
 
     player.restart();
     const DataUser& saved = player.profile();
     EXPECT_EQ(saved.getDiamond(), diamonds + 345);
     EXPECT_NEAR(saved.getEnergy(), energy, 1) << "but for a point that has grown back";
     EXPECT_EQ(saved.getLevelRecord(1), (LevelRecord{.star = 2, .time = 1, .total = 1}));
-    EXPECT_EQ(saved.user_data.depot, depot);
+    EXPECT_EQ(recordOf(saved).depot, depot);
 }
 
 TEST(Result, AnActivityGivesItsOwnDropsAtItsOwnPrice)
 {
     HubGame player;
     DataUser& profile = player.profile();
-    profile.user_data.depot = {};
+    recordOf(profile).depot = {};
     const ActivityLevelRow activity{
         .levelID = 1001, .engine = 17, .reward = {{3, 1}, {22, 1}, {5, 0}, {35, 1}}};
 
@@ -97,14 +98,14 @@ TEST(Result, ADefeatCostsNothingAndItsTipLeadsOnToTheLottery)
 {
     HubGame player(onAndroid);
     player.game().store.setInt(GAME_KEY::LOTTERY_PROGRESS, 1);
-    UserData before = player.profile().user_data;
+    UserData before = recordOf(player.profile());
 
     comeBack(player, BattleResult{});
     player.back();
     player.wait(2s);
     EXPECT_TRUE(player.shows("Come back stronger"));
     before.energyUpdate = player.profile().getEnergyUpdate();
-    EXPECT_EQ(player.profile().user_data, before);
+    EXPECT_EQ(recordOf(player.profile()), before);
 
     player.tap({320, 480});
     player.wait(2s);

@@ -1,6 +1,7 @@
 #include "game/TestGame.h"
 
 #include "config/Keys.h"
+#include "support/ProfileRecord.h"
 
 #include <algorithm>
 
@@ -32,7 +33,7 @@ UserData TestGame::savedProfile() const
     const TempFolder copy;
     std::filesystem::copy(saveDir(), copy.path(), std::filesystem::copy_options::recursive);
     Harness survivor({.saveDir = copy.path()}, failOnError);
-    return survivor.game().dataUser().user_data;
+    return recordOf(survivor.game().dataUser());
 }
 
 void TestGame::skipTutorial()

@@ -2,6 +2,7 @@
 #include "config/English.h"
 #include "engine/scene/Label.h"
 #include "game/TestGame.h"
+#include "support/ProfileRecord.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -214,7 +215,7 @@ TEST(TopBar, BadgesCountWhatCanBeClaimed)
 {
     HubGame player;
     DataUser& profile = player.profile();
-    profile.user_data.illustrations.fill(CollectionState::neverOwned);
+    recordOf(profile).illustrations.fill(CollectionState::neverOwned);
     profile.markOwned(2);
     profile.markOwned(3);
     EXPECT_EQ(badgeOf(player, "Button_6"), "2");

@@ -1,4 +1,5 @@
 #include "profile/ProfileTest.h"
+#include "support/ProfileRecord.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -29,7 +30,7 @@ protected:
     void expectEachCostsItsOwn(std::string_view text, std::span<const TextDamage> cases)
     {
         folder.write("data5.dat", std::string(text));
-        const UserData sound = start().user_data;
+        const UserData sound = recordOf(start());
         for (int kept = 0; const auto& [found, put, cost] : cases) {
             SCOPED_TRACE(put);
             std::string damaged(text);
@@ -39,11 +40,11 @@ protected:
 
             UserData expected = sound;
             cost(expected);
-            EXPECT_EQ(start().user_data, expected);
+            EXPECT_EQ(recordOf(start()), expected);
             EXPECT_THAT(log.warnings, Not(IsEmpty()));
             user->writePlayerData2File();
             EXPECT_EQ(contents("data5.dat.kept-" + std::to_string(++kept)), damaged);
-            EXPECT_EQ(start().user_data, expected);
+            EXPECT_EQ(recordOf(start()), expected);
             EXPECT_THAT(log.warnings, IsEmpty());
         }
     }
@@ -76,7 +77,7 @@ constexpr std::string_view fullProfile = R"({
 
 TEST_F(Loading, TheFirstRunGivesTheStartingGiftsOnce)
 {
-    const UserData first = start().user_data;
+    const UserData first = recordOf(start());
     EXPECT_EQ(user->getDiamond(), 2000);
     EXPECT_EQ(user->getBoomNum(), 2);
     EXPECT_EQ(user->getProtectNum(), 2);
@@ -88,14 +89,14 @@ TEST_F(Loading, TheFirstRunGivesTheStartingGiftsOnce)
               json::parse(R"({"FirstIn": false, "energy_num": 100, "diamond_num": 2000})"));
     EXPECT_THAT(log.warnings, IsEmpty());
 
-    EXPECT_EQ(start().user_data, first);
+    EXPECT_EQ(recordOf(start()), first);
     EXPECT_THAT(log.warnings, IsEmpty());
 }
 
 TEST_F(Loading, AHandWrittenFileLoadsWithoutAStoreAndIsWrittenBackWhole)
 {
     folder.write("data5.dat", fullProfile);
-    const UserData loaded = start().user_data;
+    const UserData loaded = recordOf(start());
     EXPECT_THAT(log.warnings, IsEmpty());
     EXPECT_EQ(contents("data5.dat"), fullProfile);
     EXPECT_EQ(loaded.diamond, 900);
@@ -105,7 +106,7 @@ TEST_F(Loading, AHandWrittenFileLoadsWithoutAStoreAndIsWrittenBackWhole)
     user->writePlayerData2File();
     EXPECT_NE(contents("data5.dat"), fullProfile);
     EXPECT_EQ(savedFields(), json::parse(fullProfile));
-    EXPECT_EQ(start().user_data, loaded);
+    EXPECT_EQ(recordOf(start()), loaded);
 }
 
 TEST_F(Loading, StoredBalancesWinOverTheFileWithinTheirBounds)
@@ -122,7 +123,7 @@ TEST_F(Loading, MissingFieldsEmptyCollectionsAndTheIdZeroAreNoDamage)
     constexpr std::string_view text = R"({"boomNum": 9, "levels": {}, "illustrations": {},
         "task": {"task1": 4}, "depot": {"equipment": [], "resource": {"x": {"id": 0}}}})";
     folder.write("data5.dat", text);
-    UserData loaded = start().user_data;
+    UserData loaded = recordOf(start());
     for (const Slot slot : allSlots)
         EXPECT_NE(std::exchange(loaded.prop[slot].uuid, ""), "");
 
@@ -198,7 +199,7 @@ TEST_F(Loading, WornPiecesFitTheirSlotsAndHaveUuidsOfTheirOwn)
     profile["prop"]["weapon"]["uuid"] = "m";
     folder.write("data5.dat", profile.dump());
 
-    const WornItems worn = start().user_data.prop;
+    const WornItems worn = recordOf(start()).prop;
     EXPECT_EQ(worn.body.id, 1);
     EXPECT_EQ(worn.body.level, 1);
     EXPECT_EQ(worn.armor.id, 29);

@@ -1,4 +1,5 @@
 #include "profile/ProfileTest.h"
+#include "support/ProfileRecord.h"
 
 #include <gmock/gmock.h>
 
@@ -43,8 +44,8 @@ TEST_F(Operations, EachSavesWhatItPromisesAndNoMore)
 
     start();
     for (int row = 1; const auto& [saves, operation] : cases) {
-        ++user->user_data.boomNum;
-        ++user->user_data.diamond;
+        ++recordOf(*user).boomNum;
+        ++recordOf(*user).diamond;
         const auto oldFile = contents("data5.dat");
         const auto oldStore = contents("store.json");
         operation(*user);
@@ -64,7 +65,7 @@ TEST_F(Operations, BalancesDropFractionsAndSaturate)
                                  {-1e300, minEnergy},
                                  {1e300, 100}}) {
         user->increaseEnergy(delta);
-        EXPECT_EQ(user->user_data.energy, energy) << delta;
+        EXPECT_EQ(recordOf(*user).energy, energy) << delta;
     }
     for (auto [delta, diamonds] :
          {std::pair{-875.2, 1124}, {-5000.0, 0}, {2e9, 2'000'000'000}, {2e9, maxDiamonds}}) {

@@ -4,6 +4,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/KeyValueStore.h"
 #include "profile/DataUser.h"
+#include "support/ProfileRecord.h"
 #include "support/RecordingLog.h"
 #include "support/TempFolder.h"
 
@@ -91,7 +92,7 @@ protected:
     /// Puts a piece in the depot under a uuid that the test can name it by.
     EquipmentItem& stock(const std::string& uuid, int id, int level = 1)
     {
-        return user->user_data.depot.equipment[uuid] = {.uuid = uuid, .id = id, .level = level};
+        return recordOf(*user).depot.equipment[uuid] = {.uuid = uuid, .id = id, .level = level};
     }
 
     template <class Item>

@@ -3,6 +3,7 @@
 #include "config/Keys.h"
 #include "harness/Harness.h"
 #include "robustness/Seeds.h"
+#include "support/ProfileRecord.h"
 
 namespace orbilune {
 
@@ -33,7 +34,7 @@ void addProps(DataUser& profile, int copies)
 
 void playHalfWay(DataUser& profile, Random& random)
 {
-    UserData& data = profile.user_data;
+    UserData& data = recordOf(profile);
     data.levels.resize(static_cast<std::size_t>(random.integer(3, 30)));
     // Few stars lock the next level, and many wins use up the day's attempts.
     const int mostStars = random.integer(1, maxStars);
@@ -53,7 +54,7 @@ void playHalfWay(DataUser& profile, Random& random)
 
 void playToTheEnd(DataUser& profile, Random& random)
 {
-    UserData& data = profile.user_data;
+    UserData& data = recordOf(profile);
     data.levels.assign(mapLevelCount, {.star = maxStars, .total = maxCount});
     data.diamond = maxDiamonds;
     data.boomNum = data.protectNum = maxCount;

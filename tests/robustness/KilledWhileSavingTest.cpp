@@ -3,6 +3,7 @@
 
 #include "config/Keys.h"
 #include "harness/Harness.h"
+#include "support/ProfileRecord.h"
 #include "support/Program.h"
 
 #include <fmt/core.h>
@@ -84,8 +85,8 @@ void stockUp(const fs::path& saves)
         game.finishStep(step);
 
     DataUser& user = game.dataUser();
-    user.user_data.depot = {};
-    user.user_data.prop.body.level = 20;
+    recordOf(user).depot = {};
+    recordOf(user).prop.body.level = 20;
     for (const int id : {12, 1})
         user.addEquipment({.id = id, .level = 1});
     for (const int id : {16, 20})
@@ -109,7 +110,7 @@ json holdings(const fs::path& saves)
                             complaints.emplace_back(line);
                     });
     const DataUser& user = harness.game().dataUser();
-    const UserData& data = user.user_data;
+    const UserData& data = recordOf(user);
 
     const auto piece = [](const EquipmentItem& item) {
         return json::array({item.id, item.level, item.experience});

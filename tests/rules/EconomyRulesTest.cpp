@@ -3,6 +3,7 @@
 #include "rules/Lottery.h"
 #include "rules/Shopping.h"
 #include "rules/Tasks.h"
+#include "support/ProfileRecord.h"
 
 #include <gmock/gmock.h>
 
@@ -84,7 +85,7 @@ TEST_F(EconomyRules, EachDailyTaskReadsItsOwnCounterAndPaysOnce)
     };
     for (const auto& task : cases) {
         SCOPED_TRACE(static_cast<int>(task.kind));
-        user->user_data.energy = 0;
+        recordOf(*user).energy = 0;
         task.counter = task.goal - 1;
         EXPECT_EQ(getIconNum(*user), 0);
         ++task.counter;
@@ -139,7 +140,7 @@ TEST(Shopping, TheListSkipsUnknownGoodsAndEndsAtAGap)
 TEST_F(EconomyRules, EveryKindOfGoodIsSavedAtOnce)
 {
     const auto holdings = [this] {
-        const UserData& data = user->user_data;
+        const UserData& data = recordOf(*user);
         return std::array<std::size_t, 5>{data.depot.material.size(), data.depot.resource.size(),
                                           data.depot.equipment.size(), std::size_t(data.boomNum),
                                           std::size_t(data.protectNum)};

@@ -3,6 +3,7 @@
 #include "rules/CombatPower.h"
 #include "rules/Equipping.h"
 #include "rules/Strengthening.h"
+#include "support/ProfileRecord.h"
 
 #include <gmock/gmock.h>
 
@@ -24,7 +25,7 @@ TEST_F(HangarRules, EquippingTradesContentsAndChangesTheCombatPower)
     equip(*user, user->getAllArmor().at(1));
 
     start();
-    EXPECT_EQ(user->user_data.prop.armor,
+    EXPECT_EQ(recordOf(*user).prop.armor,
               (EquipmentItem{wornUuid, 29, 2, 25, 0, EquipmentTag::worn}));
     EXPECT_EQ(*user->getAllArmor().at(1), (EquipmentItem{"spare", 28, 1, 0, 1600}));
     EXPECT_EQ(combatPower(*user), 15000 + 2902.5 * 0.25);
@@ -80,8 +81,8 @@ TEST_F(HangarRules, StrengtheningEatsItsFodderAndRoundsTheChargeUp)
     EXPECT_EQ(experienceOf(fodder), 240 + 3000);
 
     strengthen(*user, piece, {39, 1504, 875.2}, fodder, Payment::charged);
-    strengthen(*user, user->user_data.prop.body, LevelCurve(tables.dataProp, 1).oneKeyPreview(), {},
-               Payment::waived);
+    strengthen(*user, *user->getWorn(Slot::body), LevelCurve(tables.dataProp, 1).oneKeyPreview(),
+               {}, Payment::waived);
 
     EXPECT_EQ(start().getDiamond(), 2000 - 876);
     EXPECT_EQ(user->getPropCount(), 1);

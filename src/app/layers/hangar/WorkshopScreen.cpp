@@ -47,7 +47,7 @@ WorkshopScreen::WorkshopScreen(Game& game, std::string_view layoutFile, Slot slo
 
 std::size_t WorkshopScreen::countDepotItems() const
 {
-    const Depot& depot = game_.dataUser().user_data.depot;
+    const Depot& depot = game_.dataUser().getDepot();
     return depot.equipment.size() + depot.resource.size() + depot.material.size();
 }
 

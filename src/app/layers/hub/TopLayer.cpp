@@ -60,7 +60,7 @@ void TopLayer::fresh()
 
 void TopLayer::refreshIllNum()
 {
-    const Collection& book = game_.dataUser().user_data.illustrations;
+    const Collection& book = game_.dataUser().getIllustrations();
     showBadge(bookButton, static_cast<int>(std::ranges::count(book, CollectionState::rewardOpen)));
 }
 
