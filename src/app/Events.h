@@ -14,7 +14,15 @@ struct MainLayerEvent {
         dead, ///< A revive was declined.
     };
 
+    /// The dialog that holds the battle with `pause` and lets it go with `resume`.
+    enum class Holder {
+        pauseDialog,
+        suppliesOffer, ///< The offer of bombs or shields, and the shortage dialog that it may open.
+        giftPack,
+    };
+
     Type type;
+    Holder holder = Holder::pauseDialog;
 };
 
 /// What the battle tells the HUD.

@@ -124,6 +124,32 @@ TEST(Combat, ABombBurstsEveryBulletSilencesTheGunsAndDealsThriceTheCombatPower)
                 1.01 * player.fighter().bbAttack());
 }
 
+TEST(Combat, EachDialogHoldsTheFightUntilItClosesAndTheBombWaitsWithIt)
+{
+    StagedBattle player;
+    player.begin({{player.dummy({620, 200}, tough)}});
+    using enum MainLayerEvent::Holder;
+    const auto tell = [&](Command type, MainLayerEvent::Holder holder) {
+        player.game().events.send(MainLayerEvent{type, holder});
+    };
+
+    player.send(Command::bomb);
+    player.wait(30);
+    tell(Command::pause, suppliesOffer);
+    tell(Command::pause, giftPack);
+    player.wait(2s);
+    tell(Command::resume, giftPack);
+    player.wait(2s);
+    EXPECT_TRUE(player.field().isPaused);
+    tell(Command::resume, suppliesOffer);
+    EXPECT_FALSE(player.field().isPaused);
+
+    player.wait(29);
+    EXPECT_TRUE(player.field().isBomb);
+    player.wait(1);
+    EXPECT_FALSE(player.field().isBomb);
+}
+
 TEST(Combat, AShieldFromTheStockKeepsAllHarmOffAndBlastsAfterNineSeconds)
 {
     StagedBattle player;

@@ -8,30 +8,50 @@ namespace orbilune {
 
 using namespace engine;
 
+BattleHold::Reason BattleHold::reasonOf(MainLayerEvent::Holder holder)
+{
+    using enum MainLayerEvent::Holder;
+    switch (holder) {
+    case pauseDialog:
+        return Reason::pauseDialog;
+    case suppliesOffer:
+        return Reason::suppliesOffer;
+    case giftPack:
+        return Reason::giftPack;
+    }
+    return Reason::pauseDialog;
+}
+
 void BattleHold::hold(Reason reason)
 {
-    reasons_.at(static_cast<std::size_t>(reason)) = true;
+    isHeldFor(reason) = true;
     apply();
 }
 
 void BattleHold::release(Reason reason)
 {
-    if (reason == Reason::dialog)
-        reasons_ = {};
-    else
-        reasons_.at(static_cast<std::size_t>(reason)) = false;
+    isHeldFor(reason) = false;
+    if (isDialog(reason))
+        isHeldFor(Reason::tip) = false;
     apply();
 }
 
 void BattleHold::apply()
 {
-    field_.isPaused = std::ranges::any_of(reasons_, [](bool held) { return held; });
+    bool isHeld = false;
+    bool stopsPaths = false;
+    for (std::size_t index = 0; index < reasons_.size(); ++index) {
+        if (reasons_[index]) {
+            isHeld = true;
+            stopsPaths = stopsPaths || isDialog(static_cast<Reason>(index));
+        }
+    }
+    field_.isPaused = isHeld;
 
-    const bool stopsTimers = reasons_.at(static_cast<std::size_t>(Reason::dialog));
     std::vector<Node*> stopped = field_.enemies.children();
     stopped.insert(stopped.end(), timers_.begin(), timers_.end());
     for (Node* node : stopped) {
-        if (stopsTimers)
+        if (stopsPaths)
             node->pause();
         else
             node->resume();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Events.h"
+
 #include <array>
 #include <vector>
 
@@ -12,21 +14,24 @@ namespace orbilune {
 struct Battlefield;
 
 /// The one owner of the battle's pause. Each reason holds the fight for its own span, and the fight
-/// goes on when none is left. What a hold stops:
+/// goes on when none is left. What a hold stops is written here alone:
 ///
-/// | reason | the fight's frame (and every count in it), steering | enemies' paths, tip timers |
-/// |--------|------------------------------------------------------|----------------------------|
-/// | dialog | stops                                                | stop                       |
-/// | tip    | stops                                                | run on                     |
+/// | reason   | the fight's frame (its counts, its timers, steering) | enemies' paths, tip timers |
+/// |----------|------------------------------------------------------|----------------------------|
+/// | a dialog | stops                                                | stop                       |
+/// | a tip    | stops                                                | run on                     |
 ///
-/// Neither stops the count to victory, nor the battle layer's own timers (the bomb, the enemies'
-/// silence): those run on their own clock.
+/// No hold stops the count to victory.
 class BattleHold {
 public:
     enum class Reason {
-        dialog, ///< The pause dialog, an offer, the gift pack or the revive offer.
-        tip,    ///< A tip is read.
+        pauseDialog,
+        suppliesOffer,
+        giftPack,
+        tip, ///< A tip is read.
     };
+
+    static Reason reasonOf(MainLayerEvent::Holder holder);
 
     explicit BattleHold(Battlefield& field) : field_(field) {}
 
@@ -39,11 +44,14 @@ public:
     void release(Reason reason);
 
 private:
+    static constexpr bool isDialog(Reason reason) { return reason != Reason::tip; }
+
+    bool& isHeldFor(Reason reason) { return reasons_.at(static_cast<std::size_t>(reason)); }
     void apply();
 
     Battlefield& field_;
     std::vector<engine::Node*> timers_;
-    std::array<bool, 2> reasons_{};
+    std::array<bool, 4> reasons_{};
 };
 
 } // namespace orbilune

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/layers/battle/FightTimers.h"
 #include "app/sprites/Enemy.h"
 #include "app/sprites/Player.h"
 #include "app/sprites/Reward.h"
@@ -36,6 +37,7 @@ struct Battlefield {
     Flock<Bullet>& enemyBullets;
 
     bool isPaused = false; ///< The fight is held. `BattleHold` alone writes it.
+    FightTimers timers;    ///< For what lasts a while in the fight: the bomb, a silence, a wreck.
     bool canFire = true;   ///< Enemies may.
     bool isBomb = false;   ///< A bomb is acting.
     int collectedDiamonds = 0;

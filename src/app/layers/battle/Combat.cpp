@@ -1,7 +1,6 @@
 #include "app/layers/battle/Combat.h"
 
 #include "app/layers/battle/Tips.h"
-#include "engine/scene/Actions.h"
 
 namespace orbilune {
 
@@ -197,7 +196,7 @@ void Combat::removeFinished()
             enemy.removeFromParent();
         } else if (std::ranges::count(wreckTags_, enemy.tag()) == 0) {
             wreckTags_.push_back(enemy.tag());
-            enemy.runAction(sequence(delay(wreckTime), removeSelf()));
+            field_.timers.after(wreckTime, [wreck = Handle<Node>(enemy)] { wreck.remove(); });
         }
     }
 }

@@ -59,7 +59,7 @@ MainLayer::MainLayer(Game& game, const BattleSetup& battle, Tips::Pointers point
             touchControl_.handle(phase, touch);
     });
     game.events.listen<MainLayerEvent>(*this,
-                                       [this](const MainLayerEvent& event) { handle(event.type); });
+                                       [this](const MainLayerEvent& event) { handle(event); });
     setUpdate([this] { runFrame(); });
 }
 
@@ -78,6 +78,7 @@ void MainLayer::runFrame()
         return;
     }
 
+    field_.timers.step();
     waves_.step();
     if (waves_.wavesDone())
         ending_.countToVictory();
@@ -85,14 +86,14 @@ void MainLayer::runFrame()
     combat_.removeFinished();
 }
 
-void MainLayer::handle(MainLayerEvent::Type command)
+void MainLayer::handle(const MainLayerEvent& event)
 {
     using Type = MainLayerEvent::Type;
-    switch (command) {
+    switch (event.type) {
     case Type::pause:
-        return hold_.hold(BattleHold::Reason::dialog);
+        return hold_.hold(BattleHold::reasonOf(event.holder));
     case Type::resume:
-        return hold_.release(BattleHold::Reason::dialog);
+        return hold_.release(BattleHold::reasonOf(event.holder));
     case Type::cbtLife:
         field_.fighter.cbtLife();
         return touchControl_.release();
@@ -112,7 +113,7 @@ void MainLayer::bomb()
     announce("#E_xingkonghedan.png", GAME_SOUND::LIGHTBOOM_EFFECT);
     addChild(newBombFlash(game_.display), battleZ::bombFlash);
     field_.isBomb = true;
-    after(bombTime, [this] { field_.isBomb = false; });
+    field_.timers.after(bombTime, [this] { field_.isBomb = false; });
     silenceEnemies();
     tips_.bombUsed();
 }
@@ -135,7 +136,7 @@ void MainLayer::clearEnemyAttack()
 void MainLayer::silenceEnemies()
 {
     field_.canFire = false;
-    after(silenceTime, [this] { field_.canFire = true; });
+    field_.timers.after(silenceTime, [this] { field_.canFire = true; });
 }
 
 void MainLayer::announce(std::string_view banner, Sound sound)

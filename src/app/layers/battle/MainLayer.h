@@ -33,7 +33,7 @@ private:
     void onExit() override;
 
     void runFrame();
-    void handle(MainLayerEvent::Type command);
+    void handle(const MainLayerEvent& event);
     void bomb();
     void shield();
     void clearEnemyAttack();

@@ -13,6 +13,7 @@ namespace orbilune {
 
 using namespace engine;
 using Command = MainLayerEvent::Type;
+using Holder = MainLayerEvent::Holder;
 
 namespace {
 
@@ -94,9 +95,9 @@ void MainLayerUI::handle(const MainLayerUIEvent& event)
     }
 }
 
-void MainLayerUI::tellBattle(Command type)
+void MainLayerUI::tellBattle(Command type, Holder holder)
 {
-    game_.events.send(MainLayerEvent{type});
+    game_.events.send(MainLayerEvent{type, holder});
 }
 
 void MainLayerUI::refreshCounts()
@@ -161,7 +162,7 @@ void MainLayerUI::offerSupplies(PubDialog::Supplies supplies)
         return;
     guide_.dismiss();
     addChild(PubDialog::newSuppliesOffer(game_, supplies, [this] { refreshCounts(); }));
-    tellBattle(Command::pause);
+    tellBattle(Command::pause, Holder::suppliesOffer);
 }
 
 void MainLayerUI::offerGiftAt(double hpPercent)
@@ -173,11 +174,11 @@ void MainLayerUI::offerGiftAt(double hpPercent)
 
     mayOfferGift_ = false;
     const auto goOn = [this] {
-        tellBattle(Command::resume);
+        tellBattle(Command::resume, Holder::giftPack);
         refreshCounts();
     };
     addChild(GiftLayer::createGiftLayer(game_, goOn, GiftLayer::Kind::hpGift));
-    tellBattle(Command::pause);
+    tellBattle(Command::pause, Holder::giftPack);
 }
 
 } // namespace orbilune

@@ -25,7 +25,8 @@ public:
 
 private:
     void handle(const MainLayerUIEvent& event);
-    void tellBattle(MainLayerEvent::Type type);
+    void tellBattle(MainLayerEvent::Type type,
+                    MainLayerEvent::Holder holder = MainLayerEvent::Holder::pauseDialog);
 
     void refreshCounts();
     void showBerserkTime(double percent);

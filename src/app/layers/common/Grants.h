@@ -19,9 +19,10 @@ inline void callIfSet(const Handler& handler)
         handler();
 }
 
+/// Of the battle's dialogs, these two are the supplies offer and the revive offer.
 inline void tellBattle(Game& game, MainLayerEvent::Type type)
 {
-    game.events.send(MainLayerEvent{type});
+    game.events.send(MainLayerEvent{type, MainLayerEvent::Holder::suppliesOffer});
 }
 
 } // namespace orbilune::PubDialog
