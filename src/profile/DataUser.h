@@ -37,7 +37,7 @@ public:
     DataUser(const DataUser&) = delete;
     DataUser& operator=(const DataUser&) = delete;
 
-    /// Called whenever a collection reward opens, so that the app can send "RefreshIllNum".
+    /// Called whenever a collection reward opens, so that the app can send `RefreshIllNum`.
     std::function<void()> onCollectionRewardOpened;
 
     const DataTables& tables() const { return tables_; }

@@ -11,7 +11,7 @@
 namespace orbilune {
 
 /// The fight itself. It puts the parts of a battle together, runs them in each frame and answers
-/// the "MainLayer" event.
+/// each `MainLayerEvent`.
 class MainLayer : public Layer {
 public:
     MainLayer(Game& game, const BattleSetup& battle, Tips::Pointers pointers);

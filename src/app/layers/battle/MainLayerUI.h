@@ -8,8 +8,8 @@ namespace orbilune {
 class Guide;
 class HpBar;
 
-/// The battle's HUD. It shows what "MainLayerUI" events report, and steers the battle with
-/// "MainLayer" events.
+/// The battle's HUD. It shows what `MainLayerUIEvent`s report, and steers the battle with
+/// `MainLayerEvent`s.
 class MainLayerUI : public Layer {
 public:
     /// The tag of a tip's pointer in the scene. It goes when its button is pressed.
