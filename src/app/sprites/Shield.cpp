@@ -29,11 +29,16 @@ Shield::Shield(Game& game, int model) : game_(game)
 
 void Shield::raise()
 {
-    count_ = std::min(count_, 0);
+    framesLeft_ = std::max(framesLeft_, endCount);
     stopAction(blast_);
     setScale(restingScale);
     setOpacity(opaque);
     setVisible(true);
+}
+
+void Shield::lengthen(Seconds extra)
+{
+    framesLeft_ = endCount + ticksIn(extra);
 }
 
 void Shield::run()
@@ -41,7 +46,8 @@ void Shield::run()
     if (!isVisible())
         return;
 
-    const int count = count_++;
+    // The frames since its whole time began; below 0 while it still has extra time.
+    const int count = endCount - framesLeft_--;
     if (count == endCount) {
         setVisible(false);
     } else if (count == blastCount) {

@@ -17,14 +17,15 @@ public:
     void raise();
 
     /// The shield that is up now, or the next one, lasts its whole time and `extra` besides.
-    void lengthen(engine::Seconds extra) { count_ = -engine::ticksIn(extra); }
+    void lengthen(engine::Seconds extra);
 
     /// One frame. Its times are counted in the fight's frames, so that a hold stops them.
     void run();
 
 private:
     Game& game_;
-    int count_ = 0;
+    /// The fight's frames until it goes; more than its whole time while it has extra time.
+    int framesLeft_ = 0;
     engine::ActionId blast_{};
 };
 

@@ -108,7 +108,6 @@ void WorkshopScreen::playAbsorb(Node& parent, Vec2 position, int times, Seconds 
 void WorkshopScreen::announceWork()
 {
     depotItems_ = countDepotItems();
-    game_.events.send(RefreshDiamond{});
     game_.events.send(RefreshTopBar{});
 }
 
