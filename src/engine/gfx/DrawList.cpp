@@ -53,7 +53,19 @@ void DrawList::addRect(const Transform& transform, const Rect& rect, const Paint
 
 void DrawList::addFrame(const Transform& transform, const SpriteFrame& frame, const Paint& paint)
 {
-    addQuad(transform, frame.inked, frame.texture.get(), frame.uv, paint);
+    // Turned, the parts' corners that lie on another part's edge fall a little beside it after
+    // rounding, which leaves pinholes.
+    const bool upright = transform.xAxis.y == 0 && transform.yAxis.x == 0;
+    if (frame.parts.empty() || !upright) {
+        addQuad(transform, frame.inked, frame.texture.get(), frame.uv, paint);
+        return;
+    }
+    // Each corner is mapped on its own, so that parts that share an edge meet exactly on it.
+    for (const FramePart& part : frame.parts) {
+        addCorners({transform.apply(part.from), transform.apply(Vec2{part.to.x, part.from.y}),
+                    transform.apply(part.to), transform.apply(Vec2{part.from.x, part.to.y})},
+                   frame.texture.get(), part.uvFrom, part.uvTo, paint, part.opaque);
+    }
 }
 
 void DrawList::addFramePart(const Transform& transform, const SpriteFrame& frame,
@@ -91,12 +103,22 @@ void DrawList::addQuad(const Transform& transform, const Rect& rect, const Textu
     const Vec2 corner = transform.apply(Vec2{rect.x, rect.y});
     const Vec2 across = transform.xAxis * rect.width;
     const Vec2 up = transform.yAxis * rect.height;
-    const Size extent{std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)};
-    if (!Rect::around(corner + (across + up) * 0.5, extent).intersects(state_.clip))
+    addCorners({corner, corner + across, corner + across + up, corner + up}, texture,
+               {uv.left(), uv.bottom()}, {uv.right(), uv.top()}, paint);
+}
+
+void DrawList::addCorners(const std::array<Vec2, 4>& corners, const Texture* texture, Vec2 uvFrom,
+                          Vec2 uvTo, const Paint& paint, bool opaquePart)
+{
+    const auto [left, right] =
+        std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+    const auto [bottom, top] =
+        std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    if (!Rect{left, bottom, right - left, top - bottom}.intersects(state_.clip))
         return;
 
     const auto color = vertexColor(paint);
-    const bool opaque = color[3] == 255 && (texture == nullptr || texture->opaque());
+    const bool opaque = color[3] == 255 && (texture == nullptr || opaquePart || texture->opaque());
     if (stateChanged_ || texture != state_.texture || paint.grey != state_.grey ||
         opaque != state_.opaque) {
         state_.texture = texture;
@@ -114,10 +136,10 @@ void DrawList::addQuad(const Transform& transform, const Rect& rect, const Textu
     };
     // Written in place: copying a quad that has only just been put together stalls the processor.
     Quad& quad = quads_.emplace_back();
-    quad[0] = vertex(corner, uv.left(), uv.bottom());
-    quad[1] = vertex(corner + across, uv.right(), uv.bottom());
-    quad[2] = vertex(corner + across + up, uv.right(), uv.top());
-    quad[3] = vertex(corner + up, uv.left(), uv.top());
+    quad[0] = vertex(corners[0], uvFrom.x, uvFrom.y);
+    quad[1] = vertex(corners[1], uvTo.x, uvFrom.y);
+    quad[2] = vertex(corners[2], uvTo.x, uvTo.y);
+    quad[3] = vertex(corners[3], uvFrom.x, uvTo.y);
 }
 
 void DrawList::setClip(const Rect& clip)

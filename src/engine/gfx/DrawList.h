@@ -99,6 +99,10 @@ public:
 private:
     void addQuad(const Transform& transform, const Rect& rect, const Texture* texture,
                  const Rect& uv, const Paint& paint);
+    /// Of the texture, the corners `uvFrom` and `uvTo` go to the first and third corner.
+    /// `opaquePart`: that part of the texture hides whatever lies beneath it.
+    void addCorners(const std::array<Vec2, 4>& corners, const Texture* texture, Vec2 uvFrom,
+                    Vec2 uvTo, const Paint& paint, bool opaquePart = false);
     void setClip(const Rect& clip);
     void setStencil(StencilUse use, int maskDepth);
     void beginMask(bool inverted);
