@@ -241,11 +241,12 @@ TEST_F(Rendering, AFrameCutIntoPartsDrawsAsTheWholeFrameDid)
         std::size_t batches; ///< Of the frame in parts.
     };
     // The backdrop, then the opaque parts unless the frame is faded, then the others. A turned
-    // frame is drawn whole.
+    // frame is drawn whole, and so is one that is small on the screen.
     for (const Way way : {Way{{2, 2}, 0, 255, 3},
                           {{2.0125, 2}, 0, 255, 3},
                           {{-1.3, 1.3}, 0, 255, 3},
                           {{1.3, 1.3}, 17, 255, 2},
+                          {{0.5, 0.5}, 0, 255, 2},
                           {{2, 2}, 0, 128, 2}}) {
         const auto shot = [&](const FramePtr& frame) {
             scene().removeAllChildren();

@@ -54,9 +54,13 @@ void DrawList::addRect(const Transform& transform, const Rect& rect, const Paint
 void DrawList::addFrame(const Transform& transform, const SpriteFrame& frame, const Paint& paint)
 {
     // Turned, the parts' corners that lie on another part's edge fall a little beside it after
-    // rounding, which leaves pinholes.
+    // rounding, which leaves pinholes. Small on the screen, the parts spare too few pixels to be
+    // worth the draw calls that they add, since each opaque part breaks a batch in two.
     const bool upright = transform.xAxis.y == 0 && transform.yAxis.x == 0;
-    if (frame.parts.empty() || !upright) {
+    const double shownArea =
+        std::abs(transform.xAxis.x * transform.yAxis.y) * frame.inked.width * frame.inked.height;
+    if (frame.parts.empty() || !upright ||
+        shownArea < visibleSize_.width * visibleSize_.height / 8) {
         addQuad(transform, frame.inked, frame.texture.get(), frame.uv, paint);
         return;
     }
