@@ -273,3 +273,41 @@ TEST_F(Rendering, AFrameCutIntoPartsDrawsAsTheWholeFrameDid)
             << "at scale " << way.scale.x << ", turned " << way.degrees;
     }
 }
+
+TEST_F(Rendering, WhatAnOpaquePictureHidesOfTheBackgroundIsNotDrawn)
+{
+    const FramePtr backdrop = assets.frames.image("res/scenes/bg7.jpg");
+    ASSERT_TRUE(backdrop);
+    Sprite& back = scene().add<Sprite>(backdrop);
+    back.setAnchor({0, 0});
+    back.setScale({1.0125, 1});
+    assets.frames.addSheet("res/animation/TouchEffect.plist");
+    scene().add<Sprite>(assets.frames.find("TE_0001.png")).setPosition({300, 300});
+    scene().addChild(box(red, {100.5, 200.25, 300, 400}));
+    scene().addChild(box(blue, {0, 700, 20, 20})); // too small to be cut out
+    Node& mirrored = scene().add<Sprite>(backdrop);
+    mirrored.setAnchor({0, 0});
+    mirrored.setPosition({640, 0});
+    mirrored.setScale({-0.5, 0.25});
+    tick();
+
+    const Viewport view{0, 0, 640, 960};
+    [[maybe_unused]] const testing_support::DriverAllocations driver;
+    const Window screen({.size = WindowSize{view.width, view.height}, .offscreen = true});
+    Renderer renderer(files, log, {"res/cui/newui/gray.vsh", "res/cui/newui/gray.fsh"});
+    DrawList whole;
+    whole.begin(visible);
+    scene().draw(whole, {});
+    renderer.render(whole, view, {view.width, view.height});
+    const Image expected = Renderer::capture(view);
+
+    const DrawList& cut = draw();
+    EXPECT_TRUE(cut.coversVisibleArea());
+    EXPECT_GT(cut.batches().front().quadCount, 1U);
+    renderer.render(cut, view, {view.width, view.height});
+    const Image drawn = Renderer::capture(view);
+    int largestChange = 0;
+    for (std::size_t i = 0; i < drawn.pixels.size(); ++i)
+        largestChange = std::max(largestChange, std::abs(drawn.pixels[i] - expected.pixels[i]));
+    EXPECT_LE(largestChange, 1);
+}
