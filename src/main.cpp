@@ -1,7 +1,9 @@
 #include "app/Game.h"
+#include "app/scenes/SplashScene.h"
 #include "config/Settings.h"
 #include "engine/audio/LateAudio.h"
 #include "engine/core/ErrorHook.h"
+#include "engine/gfx/TextureCache.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/LargeBlocks.h"
 #include "engine/platform/QuitSignals.h"
@@ -11,6 +13,9 @@
 #include "startup/WindowSizeOption.h"
 
 #include <CLI/CLI.hpp>
+
+#include <future>
+#include <vector>
 
 using namespace engine;
 using namespace orbilune;
@@ -39,6 +44,13 @@ void play(const Options& options, Log& log)
                                                           : std::filesystem::path(options.saveDir),
                                   DEFAULT_VERSION_CODE, log);
 
+    // The splash's pictures are decoded while the window and its drawing context are made, which
+    // takes the system a good tenth of a second.
+    const ResourceReader reader(files, log);
+    std::vector<std::pair<std::string_view, std::future<Image>>> firstPictures;
+    for (const std::string_view path : SplashLayer::firstPictures)
+        firstPictures.emplace_back(path, decodeInBackground(reader, std::string(path)));
+
     Window window(wanted);
     Renderer renderer(files, log, greyShader);
     LateAudio audio([&] { return openAudio(files, log); });
@@ -48,6 +60,8 @@ void play(const Options& options, Log& log)
     // Pictures go to the driver as they load, and before a battle loads its pictures, those of the
     // menus leave the driver's memory too.
     renderer.serve(game.assets.textures);
+    for (auto& [path, image] : firstPictures)
+        game.assets.textures.expect(path, std::move(image));
     game.app.run();
     runMainLoop(game, window, renderer, signals, [&] { audio.open(); });
 }

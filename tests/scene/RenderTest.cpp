@@ -212,3 +212,102 @@ TEST_F(Rendering, APictureThatCoversTheViewLeavesTheBarsBesideItBlack)
     for (auto [y, color] : {std::pair{50, black}, {500, blue}, {910, black}})
         EXPECT_EQ(colorAt(image, 320, y), color) << "at y " << y;
 }
+
+TEST_F(Rendering, AFrameCutIntoPartsDrawsAsTheWholeFrameDid)
+{
+    // The middle plane of a battle: wide stretches of it are clear and others opaque.
+    assets.frames.addSheet("res/scenes/fg7.plist");
+    const FramePtr cut = assets.frames.find("mg_1.png");
+    ASSERT_TRUE(cut);
+    double opaqueArea = 0;
+    double blendedArea = 0;
+    for (const FramePart& part : cut->parts)
+        (part.opaque ? opaqueArea : blendedArea) +=
+            (part.to.x - part.from.x) * (part.to.y - part.from.y);
+    const double wholeArea = cut->inked.width * cut->inked.height;
+    EXPECT_GT(opaqueArea, 0.1 * wholeArea);
+    EXPECT_LT(opaqueArea + blendedArea, 0.5 * wholeArea);
+    auto whole = std::make_shared<SpriteFrame>(*cut);
+    whole->parts.clear();
+
+    const Viewport view{0, 0, 640, 960};
+    [[maybe_unused]] const testing_support::DriverAllocations driver;
+    const Window screen({.size = WindowSize{view.width, view.height}, .offscreen = true});
+    Renderer renderer(files, log, {"res/cui/newui/gray.vsh", "res/cui/newui/gray.fsh"});
+    struct Way {
+        Vec2 scale;
+        double degrees;
+        double opacity;      ///< 0 to 255
+        std::size_t batches; ///< Of the frame in parts.
+    };
+    // The backdrop, then the opaque parts unless the frame is faded, then the others. A turned
+    // frame is drawn whole, and so is one that is small on the screen.
+    for (const Way way : {Way{{2, 2}, 0, 255, 3},
+                          {{2.0125, 2}, 0, 255, 3},
+                          {{-1.3, 1.3}, 0, 255, 3},
+                          {{1.3, 1.3}, 17, 255, 2},
+                          {{0.5, 0.5}, 0, 255, 2},
+                          {{2, 2}, 0, 128, 2}}) {
+        const auto shot = [&](const FramePtr& frame) {
+            scene().removeAllChildren();
+            scene().addChild(box({40, 90, 160}, {0, 0, 640, 960}));
+            Sprite& sprite = scene().add<Sprite>(frame);
+            sprite.setPosition({300.3, 500.6});
+            sprite.setScale(way.scale);
+            sprite.setRotation(way.degrees);
+            sprite.setOpacity(way.opacity);
+            tick();
+            renderer.render(draw(), view, {view.width, view.height});
+            return Renderer::capture(view);
+        };
+        const Image expected = shot(whole);
+        const Image drawn = shot(cut);
+        EXPECT_EQ(draw().batches().size(), way.batches) << "at scale " << way.scale.x;
+        // Where the scale is not a power of two, a sample beside an edge between parts may round
+        // the other way.
+        const bool exact = way.scale.x == 2 && way.scale.y == 2;
+        int largestChange = 0;
+        for (std::size_t i = 0; i < drawn.pixels.size(); ++i)
+            largestChange = std::max(largestChange, std::abs(drawn.pixels[i] - expected.pixels[i]));
+        EXPECT_LE(largestChange, exact ? 0 : 1)
+            << "at scale " << way.scale.x << ", turned " << way.degrees;
+    }
+}
+
+TEST_F(Rendering, WhatAnOpaquePictureHidesOfTheBackgroundIsNotDrawn)
+{
+    const FramePtr backdrop = assets.frames.image("res/scenes/bg7.jpg");
+    ASSERT_TRUE(backdrop);
+    Sprite& back = scene().add<Sprite>(backdrop);
+    back.setAnchor({0, 0});
+    back.setScale({1.0125, 1});
+    assets.frames.addSheet("res/animation/TouchEffect.plist");
+    scene().add<Sprite>(assets.frames.find("TE_0001.png")).setPosition({300, 300});
+    scene().addChild(box(red, {100.5, 200.25, 300, 400}));
+    scene().addChild(box(blue, {0, 700, 20, 20})); // too small to be cut out
+    Node& mirrored = scene().add<Sprite>(backdrop);
+    mirrored.setAnchor({0, 0});
+    mirrored.setPosition({640, 0});
+    mirrored.setScale({-0.5, 0.25});
+    tick();
+
+    const Viewport view{0, 0, 640, 960};
+    [[maybe_unused]] const testing_support::DriverAllocations driver;
+    const Window screen({.size = WindowSize{view.width, view.height}, .offscreen = true});
+    Renderer renderer(files, log, {"res/cui/newui/gray.vsh", "res/cui/newui/gray.fsh"});
+    DrawList whole;
+    whole.begin(visible);
+    scene().draw(whole, {});
+    renderer.render(whole, view, {view.width, view.height});
+    const Image expected = Renderer::capture(view);
+
+    const DrawList& cut = draw();
+    EXPECT_TRUE(cut.coversVisibleArea());
+    EXPECT_GT(cut.batches().front().quadCount, 1U);
+    renderer.render(cut, view, {view.width, view.height});
+    const Image drawn = Renderer::capture(view);
+    int largestChange = 0;
+    for (std::size_t i = 0; i < drawn.pixels.size(); ++i)
+        largestChange = std::max(largestChange, std::abs(drawn.pixels[i] - expected.pixels[i]));
+    EXPECT_LE(largestChange, 1);
+}

@@ -155,3 +155,27 @@ TEST_F(Resources, ABurstOfParticlesDiesOutAndAStreamGoesOn)
     EXPECT_EQ(burst.particleCount(), 0U);
     EXPECT_GT(stream.particleCount(), 0U);
 }
+
+TEST_F(Resources, APictureDecodedAheadGoesToItsFirstLoadUnlessAPurgeCameFirst)
+{
+    const ResourceReader reader(files, log);
+    const auto decodedAhead = [&](const std::string& name) {
+        savePng({2, 1, {1, 2, 3, 255, 4, 5, 6, 255}}, folder.path() / name);
+        std::future<Image> image = decodeInBackground(reader, name);
+        // Once it is decoded, the file goes, so that only the decoded picture is left.
+        image.wait();
+        std::filesystem::remove(folder.path() / name);
+        assets.textures.expect(name, std::move(image));
+    };
+    decodedAhead("ahead.png");
+    decodedAhead("forgotten.png");
+    assets.textures.expect("missing.png", decodeInBackground(reader, "missing.png"));
+
+    const TexturePtr ahead = assets.textures.load("ahead.png");
+    ASSERT_TRUE(ahead);
+    EXPECT_EQ(ahead->width(), 2);
+    EXPECT_FALSE(assets.textures.load("missing.png"));
+    assets.purge();
+    EXPECT_FALSE(assets.textures.load("forgotten.png"));
+    EXPECT_THAT(log.errors, ElementsAre(StartsWith("missing.png"), StartsWith("forgotten.png")));
+}

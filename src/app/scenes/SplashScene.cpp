@@ -15,6 +15,8 @@ using namespace engine;
 namespace {
 
 constexpr std::string_view loadingSheet = "res/cui/newui/kaishiloading.plist";
+constexpr std::string_view loadingTexture = "res/cui/newui/kaishiloading.png";
+constexpr std::string_view promptPicture = "res/bg/splashStart.png";
 constexpr Seconds preloadDelay = 0.5s;
 constexpr double barHeight = 106;
 constexpr std::size_t mostDots = 4;
@@ -30,6 +32,9 @@ void addDot(Sprite& icon, const Display& display)
 
 } // namespace
 
+const std::array<std::string_view, 3> SplashLayer::firstPictures{GAME_IMAGE::SPLASH_IMAGE,
+                                                                 loadingTexture, promptPicture};
+
 SplashScene::SplashScene(Game& game) : Layer(game)
 {
     setName("splash");
@@ -39,7 +44,7 @@ SplashScene::SplashScene(Game& game) : Layer(game)
 SplashLayer::SplashLayer(Game& game) : Layer(game)
 {
     game_.audio.playBGMusic(GAME_SOUND::MENU_BG, AudioUtil::Repeat::loop);
-    game_.display.addSpriteFramesWithFile(loadingSheet);
+    game_.display.addSpriteFramesWithFile(loadingSheet, loadingTexture);
     addPicture();
     prompt_ = &addPrompt();
     loadingBar_ = &addLoadingBar();
@@ -56,8 +61,7 @@ void SplashLayer::addPicture()
 
 Node& SplashLayer::addPrompt()
 {
-    Node& prompt =
-        addChild(game_.display.newSprite("res/bg/splashStart.png", {game_.display.cx, 100}));
+    Node& prompt = addChild(game_.display.newSprite(promptPicture, {game_.display.cx, 100}));
     prompt.setVisible(false);
     prompt.runAction(forever(sequence(scaleTo(0.4s, 1.1), scaleTo(0.4s, 1))));
     return prompt;

@@ -2,6 +2,9 @@
 
 #include "app/Layer.h"
 
+#include <array>
+#include <string_view>
+
 namespace orbilune {
 
 /// The first screen of every launch. It counts the launch, loads the profile and the hub's sheets,
@@ -9,6 +12,9 @@ namespace orbilune {
 class SplashLayer : public Layer {
 public:
     explicit SplashLayer(Game& game);
+
+    /// The image files of the splash's first frame, which can be decoded before the game is up.
+    static const std::array<std::string_view, 3> firstPictures;
 
 private:
     void addPicture();

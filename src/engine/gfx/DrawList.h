@@ -57,6 +57,14 @@ public:
     /// Empties the list for a frame of the given visible size.
     void begin(Size visibleSize);
 
+    /// Cuts out of the opaque pictures at the bottom of the frame what later opaque pictures hide,
+    /// which the software renderer would otherwise fill twice. Call it when the frame is complete.
+    void end();
+
+    /// Whether, before `end` cut it, the first quad was an opaque picture that filled all that the
+    /// list shows, so that nothing beneath it can be seen.
+    bool coversVisibleArea() const { return coversVisibleArea_; }
+
     void addRect(const Transform& transform, const Rect& rect, const Paint& paint);
 
     /// Draws a frame at its own size, its bottom left corner at the origin.
@@ -99,6 +107,10 @@ public:
 private:
     void addQuad(const Transform& transform, const Rect& rect, const Texture* texture,
                  const Rect& uv, const Paint& paint);
+    /// Of the texture, the corners `uvFrom` and `uvTo` go to the first and third corner.
+    /// `opaquePart`: that part of the texture hides whatever lies beneath it.
+    void addCorners(const std::array<Vec2, 4>& corners, const Texture* texture, Vec2 uvFrom,
+                    Vec2 uvTo, const Paint& paint, bool opaquePart = false);
     void setClip(const Rect& clip);
     void setStencil(StencilUse use, int maskDepth);
     void beginMask(bool inverted);
@@ -106,6 +118,7 @@ private:
     void dropMask();
 
     Size visibleSize_;
+    bool coversVisibleArea_ = false;
     BatchState state_;
     bool stateChanged_ = true;
     std::vector<Quad> quads_;

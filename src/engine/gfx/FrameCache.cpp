@@ -16,6 +16,26 @@ Rect readRect(const PropertyList& entry, const std::string& key)
     return {values[0], values[1], values[2], values[3]};
 }
 
+bool holds(const Rect& outer, const Rect& inner)
+{
+    return inner.width > 0 && inner.height > 0 && outer.contains({inner.x, inner.y}) &&
+           outer.contains({inner.right(), inner.top()});
+}
+
+/// The rectangles of a text such as "{{{0,0},{16,32}},{{16,0},{48,16}}}".
+std::vector<Rect> readRects(const PropertyList& entry, const std::string& key)
+{
+    if (!entry.has(key))
+        return {};
+    const std::vector<double> values = entry.numbers(key);
+    if (values.size() % 4 != 0)
+        throw std::runtime_error("\"" + key + "\" is not a list of rectangles");
+    std::vector<Rect> rects;
+    for (std::size_t i = 0; i < values.size(); i += 4)
+        rects.push_back({values[i], values[i + 1], values[i + 2], values[i + 3]});
+    return rects;
+}
+
 SpriteFrame readFrame(const PropertyList& entry, const TexturePtr& texture)
 {
     const double density = entry.number("density", 1);
@@ -23,17 +43,36 @@ SpriteFrame readFrame(const PropertyList& entry, const TexturePtr& texture)
     if (density < 0.01 || source[0] < 1 || source[1] < 1)
         throw std::runtime_error("a frame has no size");
 
+    // The rectangles of the list are pixels of the source, whose y counts from the top.
     const Rect kept = readRect(entry, "sourceColorRect");
+    const Rect place = readRect(entry, "frame");
     SpriteFrame frame{
         .texture = texture,
         .size = {source[0] / density, source[1] / density},
         .inked = {kept.x / density, (source[1] - kept.y - kept.height) / density,
                   kept.width / density, kept.height / density},
-        .uv = toUv(readRect(entry, "frame"), *texture),
+        .uv = toUv(place, *texture),
     };
     if (entry.has("capInsets")) {
         const std::vector<double> caps = entry.numbers("capInsets", 4);
         frame.caps = {caps[0], caps[1], caps[2], caps[3]};
+    }
+    for (const bool opaque : {true, false}) {
+        const std::string key = opaque ? "opaqueParts" : "blendedParts";
+        for (const Rect& part : readRects(entry, key)) {
+            if (!holds(kept, part))
+                throw std::runtime_error("\"" + key + "\" reaches beyond \"sourceColorRect\"");
+            // Each edge from its own whole number of pixels, so that neighbours agree on it.
+            const double left = place.x + part.x - kept.x;
+            const double top = place.y + part.y - kept.y;
+            frame.parts.push_back({
+                .from = {part.x / density, (source[1] - part.y - part.height) / density},
+                .to = {part.right() / density, (source[1] - part.y) / density},
+                .uvFrom = {left / texture->width(), (top + part.height) / texture->height()},
+                .uvTo = {(left + part.width) / texture->width(), top / texture->height()},
+                .opaque = opaque,
+            });
+        }
     }
     return frame;
 }

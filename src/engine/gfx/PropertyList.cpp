@@ -104,7 +104,7 @@ bool PropertyList::flag(const std::string& key) const
     return item && plist_bool_val_is_true(item);
 }
 
-std::vector<double> PropertyList::numbers(const std::string& key, std::size_t count) const
+std::vector<double> PropertyList::numbers(const std::string& key) const
 {
     const std::string list = text(key);
     std::vector<double> values;
@@ -116,6 +116,12 @@ std::vector<double> PropertyList::numbers(const std::string& key, std::size_t co
         values.push_back(checked(key, value));
         at = end - list.data();
     }
+    return values;
+}
+
+std::vector<double> PropertyList::numbers(const std::string& key, std::size_t count) const
+{
+    std::vector<double> values = numbers(key);
     if (values.size() != count)
         refuse(key, ("a list of " + std::to_string(count) + " numbers").c_str());
     return values;

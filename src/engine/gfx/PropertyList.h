@@ -21,7 +21,9 @@ public:
     double number(const std::string& key, double fallback = 0) const;
     bool flag(const std::string& key) const;
 
-    /// The `count` numbers of a text such as "{{2,4},{60,80}}".
+    /// The numbers of a text such as "{{2,4},{60,80}}".
+    std::vector<double> numbers(const std::string& key) const;
+    /// The same, which must be `count` numbers.
     std::vector<double> numbers(const std::string& key, std::size_t count) const;
 
 private:

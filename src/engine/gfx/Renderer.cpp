@@ -98,27 +98,6 @@ void setStencil(StencilUse use, int maskDepth)
     glStencilOp(GL_KEEP, GL_KEEP, operationOfUse[static_cast<std::size_t>(use)]);
 }
 
-/// Whether the first quad is an opaque picture that fills all that the list shows, so that nothing
-/// beneath it can be seen.
-bool coversVisibleArea(const DrawList& list)
-{
-    if (list.batches().empty())
-        return false;
-    const Batch& first = list.batches().front();
-    const Size visible = list.visibleSize();
-    const Rect& clip = first.state.clip;
-    if (!first.state.opaque || first.state.stencil != StencilUse::test ||
-        clip.width < visible.width || clip.height < visible.height)
-        return false;
-
-    const DrawList::Quad& quad = list.quads()[first.firstQuad];
-    const bool upright = quad[0].x == quad[3].x && quad[1].x == quad[2].x &&
-                         quad[0].y == quad[1].y && quad[2].y == quad[3].y;
-    const auto [left, right] = std::minmax(quad[0].x, quad[1].x);
-    const auto [bottom, top] = std::minmax(quad[0].y, quad[3].y);
-    return upright && left <= 0 && bottom <= 0 && right >= visible.width && top >= visible.height;
-}
-
 void drawQuads(std::size_t first, std::size_t count)
 {
     for (const std::size_t end = first + count; first < end; first += quadsPerCall) {
@@ -221,7 +200,7 @@ void Renderer::clear(const DrawList& list, const Viewport& viewport, WindowSize 
     const bool usesMasks = std::ranges::any_of(
         list.batches(), [](const Batch& batch) { return batch.state.stencil != StencilUse::test; });
     const bool wholeWindow = viewport == Viewport{0, 0, window.width, window.height};
-    const GLbitfield color = wholeWindow && coversVisibleArea(list) ? 0 : GL_COLOR_BUFFER_BIT;
+    const GLbitfield color = wholeWindow && list.coversVisibleArea() ? 0 : GL_COLOR_BUFFER_BIT;
     const GLbitfield stencil = usesMasks ? GL_STENCIL_BUFFER_BIT : 0;
     if ((color | stencil) != 0)
         glClear(color | stencil);

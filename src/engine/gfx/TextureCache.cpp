@@ -14,9 +14,22 @@ struct SdlThreadScope {
 
 } // namespace
 
+std::future<Image> decodeInBackground(const ResourceReader& reader, std::string path)
+{
+    return std::async(std::launch::async, [&reader, path = std::move(path)] {
+        const SdlThreadScope scope;
+        return decodeImage(reader.read(path));
+    });
+}
+
 TexturePtr TextureCache::load(std::string_view path)
 {
     return cached(textures_, path, [&] {
+        if (const auto expected = expected_.find(path); expected != expected_.end()) {
+            std::future<Image> image = std::move(expected->second);
+            expected_.erase(expected);
+            return reader_.guard(path, [&] { return made(image.get()); });
+        }
         return reader_.load(path,
                             [this](const std::string& file) { return made(decodeImage(file)); });
     });
@@ -25,13 +38,15 @@ TexturePtr TextureCache::load(std::string_view path)
 void TextureCache::loadAsync(std::string_view path, std::function<void()> done)
 {
     Request request{std::string(path), {}, std::move(done)};
-    if (!has(path)) {
-        request.image = std::async(std::launch::async, [&reader = reader_, path = request.path] {
-            const SdlThreadScope scope;
-            return decodeImage(reader.read(path));
-        });
-    }
+    if (!has(path))
+        request.image = decodeInBackground(reader_, request.path);
     requests_.push_back(std::move(request));
+}
+
+void TextureCache::expect(std::string_view path, std::future<Image> image)
+{
+    if (!has(path))
+        expected_.insert_or_assign(std::string(path), std::move(image));
 }
 
 bool TextureCache::isDue(const Request& request) const
@@ -69,6 +84,7 @@ void TextureCache::remove(std::string_view path)
 
 void TextureCache::purge()
 {
+    expected_.clear();
     eraseUnused(textures_);
     if (onPurged_)
         onPurged_();

@@ -14,6 +14,9 @@ enum class AsyncDelivery {
     nextTick,    ///< On the next tick, waiting if need be, so that every run is the same.
 };
 
+/// Decodes an image file of `reader` on a thread of its own. The reader must outlive the answer.
+std::future<Image> decodeInBackground(const ResourceReader& reader, std::string path);
+
 class TextureCache {
 public:
     TextureCache(const ResourceReader& reader, AsyncDelivery delivery)
@@ -25,6 +28,11 @@ public:
 
     /// Decodes on a background thread. `done` is called from `deliver`, also after a failure.
     void loadAsync(std::string_view path, std::function<void()> done);
+
+    /// Lets the first `load` of `path` take its picture from `image`, which another thread may
+    /// still be decoding: a picture that is needed at once can be decoded while the window opens.
+    /// A purge forgets the pictures that no load has taken.
+    void expect(std::string_view path, std::future<Image> image);
 
     /// Completes the background loads that are due, in the order asked. Call it once a tick.
     void deliver();
@@ -58,6 +66,7 @@ private:
     const ResourceReader& reader_;
     AsyncDelivery delivery_;
     ByName<TexturePtr> textures_;
+    ByName<std::future<Image>> expected_;
     std::vector<Request> requests_;
     std::function<void()> onPurged_;
     std::function<void(const Texture&)> onMade_;

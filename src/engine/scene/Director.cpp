@@ -70,6 +70,7 @@ void Director::draw(DrawList& list) const
         list.addRect({}, {0, 0, visibleSize_.width, visibleSize_.height},
                      {.tint = {0, 0, 0}, .opacity = 1.0 * darkness_ / halfFadeTicks_});
     }
+    list.end();
 }
 
 void Director::shutDown()
