@@ -149,6 +149,13 @@ function armoury.arsenal()
     }
 end
 
+--- A skiff crosses the top of the sky and lobs two shells at the fighter, which fly on past it
+--- and burst into rings there, below and behind it. Its shells vanish with it when it is shot down.
+function armoury.skiff(more)
+    return { { bullet = seed, volley = ring(16, 12), aimed = true, disperse = 2.5 / (1 + more / 12), after = 0.5,
+        every = 0.8, burst = 2, rest = once } }
+end
+
 --- A line of stars that hangs in the sky before it falls, and flak.
 function armoury.carrier(more)
     return {

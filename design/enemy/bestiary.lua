@@ -53,6 +53,8 @@ add("ballista", medium, { frame = "x16", jets = jet("jetVio0", 70), scale = 0.7,
 add("sentry", medium, { frame = "x21", round = true, scale = 0.65, hp = 720, cruise = 0.4, dash = 2, guns = { { armoury.sentry } } })
 add("mine", small, { frame = "x23", round = true, hp = 130, ram = 260, cruise = 1.2, dash = 2.6, guns = { { armoury.mine } } })
 add("flare", medium, { frame = "x32", round = true, scale = 0.7, hp = 480, dash = 2.4, guns = { { armoury.flare } } })
+add("skiff", small, { frame = "x25", jets = jets("jetLow0", 9, 38), scale = 0.5, hp = 1600, ram = 160, dash = 3.4,
+    guns = { { armoury.skiff, 0, -26 } } })
 add("arsenal", medium, { frame = "x25", jets = jets("jetLow0", 15, 63), scale = 0.8, hp = 560, cruise = 1,
     guns = { { armoury.arsenal, 0, -44 } } })
 

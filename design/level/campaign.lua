@@ -8,9 +8,12 @@
 --   tempo            the seconds to a beat, when they are not those of its rank
 --   special          a block of `treasure`
 --   reinforcements   a `swarm`, by the number of the wave
+--
+-- level/ramp.lua adds to each level its skiffs, and sharpens the damage of its bullets.
 
-local bosses, formations, level = require "enemy.bosses", require "lib.formations", require "lib.level"
-local power, ranks, rows = require "level.power", require "enemy.ranks", require "lib.rows"
+local bestiary, bosses, formations = require "enemy.bestiary", require "enemy.bosses", require "lib.formations"
+local level = require "lib.level"
+local power, ramp, ranks, rows = require "level.power", require "level.ramp", require "enemy.ranks", require "lib.rows"
 
 local chapters = { "homeOrbit", "asteroidBelt", "wreckGraveyard", "frozenSea", "dyingSun", "crystalRift", "fortressTrench",
     "activities" }
@@ -22,6 +25,18 @@ local function hundredths(value) return math.floor(100 * value + 0.5) / 100 end
 local function wholeFrames(time) return math.floor(60 * time + 0.5) / 60 end
 
 local function enemyOf(sortie, rank) return sortie.enemy or ranks.enemy(sortie.craft, sortie.flight, rank) end
+
+--- The timeline with the skiffs of `hardness` added to it, three beats apart, the first on beat 1.5.
+--- They cross the upper sky, or the middle when they fly `low`.
+local function hunted(timeline, hardness)
+    local list, top = rows.with(timeline), hardness.low and 6 or 8
+    for i = 1, hardness.hunters do
+        local pass = formations.cross(bestiary.skiff, tostring(top - (i - 1) // 2 % 2))
+        rows.add(list, 1.5 + 3 * (i - 1))
+        rows.add(list, i % 2 == 0 and formations.mirror(pass) or pass)
+    end
+    return list
+end
 
 local function waveOf(timeline, rank, tempo)
     local wave = { hp = timeline.hp }
@@ -50,16 +65,19 @@ end
 
 local function define(id, it, scene)
     rows.only(it, "scene briefing hp fire tempo special reinforcements")
-    local rank, boss = ranks.at(power[id]), bosses[id]
+    local rank, boss, hardness = ranks.at(power[id]), bosses[id], ramp[id] or { hunters = 0, fire = 1 }
     local description = {
         scene = it.scene or scene,
         hp = it.hp or hundredths(power[id] / plainHpPower),
-        fire = it.fire or hundredths(power[id] / plainFirePower),
+        fire = hundredths((it.fire or power[id] / plainFirePower) * hardness.fire),
         special = it.special and blockOf(it.special),
         reinforcements = it.reinforcements and burstsOf(it.reinforcements, rank),
     }
-    for i, timeline in ipairs(it) do description[i] = waveOf(timeline, rank, it.tempo or ranks.tempo(rank)) end
-    if boss then rows.add(description, { hp = boss.hp, fire = boss.fire, level.spawn(boss.id, level.top(4)) }) end
+    for i, timeline in ipairs(it) do
+        description[i] = waveOf(hunted(timeline, hardness), rank, it.tempo or ranks.tempo(rank))
+    end
+    if boss then rows.add(description, { hp = boss.hp, fire = hundredths(boss.fire * (hardness.bossFire or hardness.fire)),
+        level.spawn(boss.id, level.top(4)) }) end
     level.define(id, description)
 end
 

@@ -1,49 +1,97 @@
-// The campaign as a person flies it, with the campaign test's gear, on a few fixed seeds. The
-// difficulty program flies more of them, and checks what holds between levels as well.
+// The campaign as a person flies it, with the campaign test's gear: the fights of the difficulty
+// program, ten seeds a level, a scene or an activity at a time. The scenes whose boss levels are
+// not yet the hardest, and the settled second level, which is as untouched as the first, are held
+// to the shortfalls that they have, so that a change for the worse shows as much as one that mends.
 
-#include "data/ItemIds.h"
 #include "trials/Difficulty.h"
 
-#include <gtest/gtest.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <numeric>
 
 using namespace orbilune;
 using namespace testing;
 
 namespace {
 
-/// Levels 1 to 3 are flown with seeds 1 to 3, every other level once, the seeds taking turns.
-std::vector<Trial> trialsFor(int level)
+constexpr int seedCount = 10;
+
+/// The levels whose figures are held against each other, and what they still miss.
+struct Group {
+    int first;
+    int last;
+    std::vector<std::string> shortfalls;
+};
+
+const std::vector<Group> groups{
+    {1, 4, {"level 2 with the starting gear leaves 100 % hp, no less than 1 before it"}},
+    {5,
+     11,
+     {"level 11 is won untouched every time", "level 11 leaves 100 % hp, no less than 10 before it",
+      "level 5 is as hard as its scene's boss level 11",
+      "level 6 is as hard as its scene's boss level 11",
+      "level 7 is as hard as its scene's boss level 11",
+      "level 8 is as hard as its scene's boss level 11",
+      "level 9 is as hard as its scene's boss level 11",
+      "level 10 is as hard as its scene's boss level 11"}},
+    {12, 18, {}},
+    {19, 25, {}},
+    {26, 35, {}},
+    {36,
+     45,
+     {"level 41 leaves 88 % hp, no less than 40 before it",
+      "level 45 leaves 84 % hp, no less than 44 before it",
+      "level 38 is as hard as its scene's boss level 41",
+      "level 39 is as hard as its scene's boss level 41",
+      "level 40 is as hard as its scene's boss level 41",
+      "level 43 is as hard as its scene's boss level 41",
+      "level 44 is as hard as its scene's boss level 41",
+      "level 45 is as hard as its scene's boss level 41"}},
+    {46,
+     51,
+     {"level 51 is won untouched every time", "level 50 leaves 96 % hp, no less than 49 before it",
+      "level 51 leaves 100 % hp, no less than 50 before it",
+      "level 46 is as hard as its scene's boss level 51",
+      "level 47 is as hard as its scene's boss level 51",
+      "level 48 is as hard as its scene's boss level 51",
+      "level 49 is as hard as its scene's boss level 51",
+      "level 50 is as hard as its scene's boss level 51"}},
+    {1001, 1003, {}},
+    {1004, 1006, {}},
+    {1007, 1009, {}},
+};
+
+void PrintTo(const Group& group, std::ostream* out)
 {
-    if (level <= 3)
-        return {{level, Outfit::starting, 1},
-                {level, Outfit::starting, 2},
-                {level, Outfit::starting, 3}};
-    return {{level, Outfit::matching, static_cast<std::uint64_t>(level % 10 + 1)}};
+    *out << fmt::format("levels {} to {}", group.first, group.last);
 }
 
-std::string levelName(const TestParamInfo<int>& level)
+std::string groupName(const TestParamInfo<Group>& group)
 {
-    return std::to_string(level.param);
+    return fmt::format("Levels{}To{}", group.param.first, group.param.last);
 }
 
-class AsAPersonFliesIt : public TestWithParam<int> {};
+class AsAPersonFliesIt : public TestWithParam<Group> {};
 
-TEST_P(AsAPersonFliesIt, TheLevelIsWonAndTheFirstOnesWithThreeStars)
+TEST_P(AsAPersonFliesIt, TheLevelsMeetTheTargets)
 {
-    const std::vector<Trial> trials = trialsFor(GetParam());
+    std::vector<int> levels(static_cast<std::size_t>(GetParam().last - GetParam().first + 1));
+    std::iota(levels.begin(), levels.end(), GetParam().first);
+    std::vector<std::uint64_t> seeds(seedCount);
+    std::iota(seeds.begin(), seeds.end(), 1);
+    const std::vector<Trial> trials = trialsOf(levels, seeds);
     std::vector<TrialResult> results;
     for (const Trial& trial : trials)
         results.push_back(fly(trial));
 
-    for (const Shortfall& shortfall : shortfallsOf(figuresOf(trials, results))) {
-        EXPECT_NE(shortfall.target, Target::firstLevelsPerfect) << shortfall.what;
-        EXPECT_NE(shortfall.target, Target::mostlyWon) << shortfall.what;
-    }
+    const std::vector<LevelFigures> figures = figuresOf(trials, results);
+    std::vector<std::string> found;
+    for (const Shortfall& shortfall : shortfallsOf(figures))
+        found.push_back(shortfall.what);
+    EXPECT_THAT(found, UnorderedElementsAreArray(GetParam().shortfalls)) << tableOf(figures);
 }
 
-INSTANTIATE_TEST_SUITE_P(Map, AsAPersonFliesIt, Range(1, mapLevelCount + 1), levelName);
-INSTANTIATE_TEST_SUITE_P(Activity, AsAPersonFliesIt,
-                         Range(firstActivityLevel, firstActivityLevel + activityLevelCount),
-                         levelName);
+INSTANTIATE_TEST_SUITE_P(Campaign, AsAPersonFliesIt, ValuesIn(groups), groupName);
 
 } // namespace
