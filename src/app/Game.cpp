@@ -107,6 +107,8 @@ void Game::tick()
     const SaveBatch batch(*this);
     assets.textures.deliver();
     director.tick();
+    if (assets.frames.releaseDue())
+        assets.release();
 }
 
 } // namespace orbilune

@@ -4,6 +4,8 @@
 
 #include <SDL_thread.h>
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -80,6 +82,21 @@ TexturePtr TextureCache::made(Image image) const
 void TextureCache::remove(std::string_view path)
 {
     textures_.erase(std::string(path));
+}
+
+void TextureCache::purge(std::vector<TexturePtr> textures)
+{
+    if (textures.empty())
+        return;
+    std::ranges::sort(textures);
+    textures.erase(std::ranges::unique(textures).begin(), textures.end());
+    // Each of them is held here once, and once by the cache when it is cached.
+    std::erase_if(textures_, [&](const auto& entry) {
+        return entry.second.use_count() == 2 && std::ranges::binary_search(textures, entry.second);
+    });
+    textures.clear();
+    if (onPurged_)
+        onPurged_();
 }
 
 void TextureCache::purge()

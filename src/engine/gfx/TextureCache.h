@@ -43,6 +43,9 @@ public:
     /// Forgets the textures that nothing else holds, and calls the hook of `onPurged`.
     void purge();
 
+    /// The same for only the textures that are handed in, which it lets go of.
+    void purge(std::vector<TexturePtr> textures);
+
     /// Lets whatever has copied the textures, such as a renderer, drop its copies of those that a
     /// purge forgets at once, and not only when it next needs them. What it calls must outlive
     /// the cache, or the hook be cleared first.

@@ -47,4 +47,10 @@ void Assets::purge()
     textures.purge();
 }
 
+void Assets::release()
+{
+    eraseUnused(animations);
+    textures.purge(frames.release());
+}
+
 } // namespace engine

@@ -30,6 +30,10 @@ public:
     /// Forgets all that no node uses.
     void purge();
 
+    /// Forgets the pictures that no node shows and no hold keeps, once a hold has gone, so that a
+    /// screen's pictures go with it. Call it after the removed nodes are destroyed.
+    void release();
+
 private:
     ByName<std::shared_ptr<const ArmatureData>> armatures_;
     ByName<std::shared_ptr<const ParticleData>> particles_;
