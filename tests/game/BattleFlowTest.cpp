@@ -1,5 +1,6 @@
 // From the loading screen, through the waves, to the end of a battle.
 
+#include "app/sprites/EnemyLaser.h"
 #include "game/StagedBattle.h"
 
 #include <gmock/gmock.h>
@@ -60,6 +61,17 @@ TEST(Battle, TheLoadingGateTakesItsPictureWithItAndTheBattleKeepsWhatItLoadedAhe
     player.wait(1s);
     EXPECT_FALSE(player.game().assets.textures.has(gatePicture));
     EXPECT_TRUE(player.game().assets.frames.hasSheet("res/animation/game_over.plist"));
+}
+
+TEST(Battle, ReadsTheBeamsAheadOnlyForALevelWhoseEnemiesFireThem)
+{
+    // Level 4 has them only in its boss's second phase.
+    for (const auto& [levelID, hasBeams] : {std::pair{1, false}, {4, true}, {22, true}}) {
+        HubGame player;
+        player.startLevel(levelID);
+        player.waitForScene("battle");
+        EXPECT_EQ(player.game().assets.frames.hasSheet(EnemyLaser::sheet), hasBeams) << levelID;
+    }
 }
 
 TEST(Battle, TheSameTimeAndInputGiveTheSameBattle)
