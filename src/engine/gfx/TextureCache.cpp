@@ -86,13 +86,19 @@ void TextureCache::remove(std::string_view path)
 
 void TextureCache::purge(std::vector<TexturePtr> textures)
 {
-    if (textures.empty())
-        return;
+    textures.insert(textures.end(), std::make_move_iterator(stillShown_.begin()),
+                    std::make_move_iterator(stillShown_.end()));
+    stillShown_.clear();
     std::ranges::sort(textures);
     textures.erase(std::ranges::unique(textures).begin(), textures.end());
-    // Each of them is held here once, and once by the cache when it is cached.
+    // Each of them is held here once, and once more by the cache while it is cached.
     std::erase_if(textures_, [&](const auto& entry) {
-        return entry.second.use_count() == 2 && std::ranges::binary_search(textures, entry.second);
+        if (!std::ranges::binary_search(textures, entry.second))
+            return false;
+        if (entry.second.use_count() == 2)
+            return true;
+        stillShown_.push_back(entry.second);
+        return false;
     });
     textures.clear();
     if (onPurged_)
@@ -102,6 +108,7 @@ void TextureCache::purge(std::vector<TexturePtr> textures)
 void TextureCache::purge()
 {
     expected_.clear();
+    stillShown_.clear();
     eraseUnused(textures_);
     if (onPurged_)
         onPurged_();

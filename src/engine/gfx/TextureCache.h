@@ -43,7 +43,8 @@ public:
     /// Forgets the textures that nothing else holds, and calls the hook of `onPurged`.
     void purge();
 
-    /// The same for only the textures that are handed in, which it lets go of.
+    /// The same for only the textures that are handed in, which it lets go of. Those that are
+    /// still shown elsewhere are looked at again at the next such purge.
     void purge(std::vector<TexturePtr> textures);
 
     /// Lets whatever has copied the textures, such as a renderer, drop its copies of those that a
@@ -71,6 +72,7 @@ private:
     ByName<TexturePtr> textures_;
     ByName<std::future<Image>> expected_;
     std::vector<Request> requests_;
+    std::vector<TexturePtr> stillShown_;
     std::function<void()> onPurged_;
     std::function<void(const Texture&)> onMade_;
 };
