@@ -46,6 +46,9 @@ TEST(Battle, ANewPlayerWinsLevelOneWithTheStartingGear)
     EXPECT_GT(player.battle().field().collectedDiamonds, 0);
 
     player.waitForScene("hub");
+    player.wait(1s);
+    // What the battle read ahead goes with it.
+    EXPECT_FALSE(player.game().assets.frames.hasSheet("res/animation/game_over.plist"));
     EXPECT_THAT(player.host.events, testing::Contains("event_level_1"));
     EXPECT_THAT(player.audio.music, ElementsAre("res/media/menubg.ogg", "res/media/gamebg0.ogg",
                                                 "res/media/gameboss0.ogg", "res/media/menubg.ogg"));

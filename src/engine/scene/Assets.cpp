@@ -38,6 +38,7 @@ void Assets::removeArmature(std::string_view path)
 
 void Assets::purge()
 {
+    purgeDue_ = false;
     // Each of these holds on to those after it.
     eraseUnused(animations);
     eraseUnused(armatures_);

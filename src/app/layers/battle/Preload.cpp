@@ -7,6 +7,7 @@
 #include "app/sprites/Boss.h"
 #include "app/sprites/Explosion.h"
 #include "config/Images.h"
+#include "engine/platform/LargeBlocks.h"
 
 namespace orbilune {
 
@@ -89,6 +90,8 @@ void preloadBattle(Game& game, int levelID)
     Tips::preload(game);
     burnAnimation(game);
     bombAnimation(game.display);
+    // The menus' pictures and the decoding have left holes in the heap.
+    returnFreePages();
 }
 
 } // namespace orbilune
