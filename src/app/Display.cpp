@@ -112,6 +112,11 @@ void Display::addSpriteFramesWithFile(std::string_view list, std::string_view te
     assets_.frames.addSheet(list, texture);
 }
 
+SheetHold Display::holdSpriteFramesWithFile(std::string_view list) const
+{
+    return assets_.frames.hold(list);
+}
+
 void Display::removeSpriteFramesWithFile(std::string_view list) const
 {
     assets_.frames.removeSheet(list);

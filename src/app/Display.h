@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/gfx/FrameCache.h"
 #include "engine/scene/Armature.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -68,6 +69,8 @@ public:
     /// Without `texture` the frames are cut from the texture that the list names.
     void addSpriteFramesWithFile(std::string_view list, std::string_view texture = {}) const;
     void removeSpriteFramesWithFile(std::string_view list) const;
+    /// Loads a sheet for as long as the hold lives.
+    [[nodiscard]] engine::SheetHold holdSpriteFramesWithFile(std::string_view list) const;
 
 private:
     void echoError(std::string_view problem, std::string_view subject) const;

@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "engine/platform/Files.h"
+#include "engine/platform/LargeBlocks.h"
 
 namespace orbilune {
 
@@ -107,6 +108,13 @@ void Game::tick()
     const SaveBatch batch(*this);
     assets.textures.deliver();
     director.tick();
+    if (assets.purgeDue())
+        assets.purge();
+    else if (assets.frames.releaseDue())
+        assets.release();
+    else
+        return;
+    returnFreePages();
 }
 
 } // namespace orbilune

@@ -1,5 +1,6 @@
 // From the loading screen, through the waves, to the end of a battle.
 
+#include "app/sprites/EnemyLaser.h"
 #include "game/StagedBattle.h"
 
 #include <gmock/gmock.h>
@@ -45,6 +46,9 @@ TEST(Battle, ANewPlayerWinsLevelOneWithTheStartingGear)
     EXPECT_GT(player.battle().field().collectedDiamonds, 0);
 
     player.waitForScene("hub");
+    player.wait(1s);
+    // What the battle read ahead goes with it.
+    EXPECT_FALSE(player.game().assets.frames.hasSheet("res/animation/game_over.plist"));
     EXPECT_THAT(player.host.events, testing::Contains("event_level_1"));
     EXPECT_THAT(player.audio.music, ElementsAre("res/media/menubg.ogg", "res/media/gamebg0.ogg",
                                                 "res/media/gameboss0.ogg", "res/media/menubg.ogg"));
@@ -60,6 +64,17 @@ TEST(Battle, TheLoadingGateTakesItsPictureWithItAndTheBattleKeepsWhatItLoadedAhe
     player.wait(1s);
     EXPECT_FALSE(player.game().assets.textures.has(gatePicture));
     EXPECT_TRUE(player.game().assets.frames.hasSheet("res/animation/game_over.plist"));
+}
+
+TEST(Battle, ReadsTheBeamsAheadOnlyForALevelWhoseEnemiesFireThem)
+{
+    // Level 4 has them only in its boss's second phase.
+    for (const auto& [levelID, hasBeams] : {std::pair{1, false}, {4, true}, {22, true}}) {
+        HubGame player;
+        player.startLevel(levelID);
+        player.waitForScene("battle");
+        EXPECT_EQ(player.game().assets.frames.hasSheet(EnemyLaser::sheet), hasBeams) << levelID;
+    }
 }
 
 TEST(Battle, TheSameTimeAndInputGiveTheSameBattle)

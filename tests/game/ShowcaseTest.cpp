@@ -31,6 +31,19 @@ TEST(Showcase, PagesThroughTheFightersAndOutAtBothEnds)
     EXPECT_FALSE(player.canPress("buy"));
 }
 
+TEST(Showcase, TakesTheFightersPicturesWithItWhenItCloses)
+{
+    // The hub's own demo flies the first fighter.
+    constexpr std::string_view fighterSheet = "res/player/plane3.plist";
+    HubGame player;
+    EXPECT_FALSE(player.game().assets.frames.hasSheet(fighterSheet));
+    openShowcase(player, 2);
+    EXPECT_TRUE(player.game().assets.frames.hasSheet(fighterSheet));
+    player.game().app.enterIndexLayer();
+    player.wait(1s);
+    EXPECT_FALSE(player.game().assets.frames.hasSheet(fighterSheet));
+}
+
 TEST(Showcase, SellsEveryFighterButTheFirst)
 {
     HubGame player(onAndroid);

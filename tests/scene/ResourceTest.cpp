@@ -5,6 +5,8 @@
 #include "engine/ui/Button.h"
 #include "scene/Stage.h"
 
+#include <fmt/format.h>
+
 using namespace engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -98,6 +100,36 @@ TEST_F(Resources, ThePurgeKeepsOnlyWhatIsShown)
     EXPECT_FALSE(assets.frames.find("TE_0007.png"));
     EXPECT_FALSE(assets.textures.has(rippleTexture));
     EXPECT_THAT(keptAtEachPurge, ElementsAre(true, false));
+}
+
+TEST_F(Resources, ASheetThatLayoutsNameGoesWithTheLastOfThemUnlessItWasAddedToo)
+{
+    constexpr std::string_view addedSheet = "res/animation/hit.plist";
+    folder.write("screen.json",
+                 fmt::format(R"({{"sheets": ["{}", "{}"]}})", rippleSheet, addedSheet));
+    assets.frames.addSheet(addedSheet);
+    auto first = layouts.load("screen.json");
+    auto second = layouts.load("screen.json");
+
+    // A purge keeps a held sheet, though none of its frames is shown.
+    assets.purge();
+    EXPECT_TRUE(assets.frames.find("TE_0007.png"));
+    first.reset();
+    EXPECT_FALSE(assets.frames.releaseDue());
+    EXPECT_TRUE(assets.frames.find("TE_0007.png"));
+
+    Sprite shown(assets.frames.find("TE_0001.png"));
+    second.reset();
+    ASSERT_TRUE(assets.frames.releaseDue());
+    assets.release();
+    EXPECT_FALSE(assets.frames.releaseDue());
+    EXPECT_FALSE(assets.frames.find("TE_0007.png"));
+    EXPECT_TRUE(assets.frames.find("hit1.png"));
+    // What is still shown keeps its texture, which goes at the next release after it.
+    EXPECT_TRUE(assets.textures.has(rippleTexture));
+    shown.setFrame(nullptr);
+    assets.release();
+    EXPECT_FALSE(assets.textures.has(rippleTexture));
 }
 
 TEST_F(Resources, LabelsWrapBetweenWordsShrinkToFitAndReportGaps)

@@ -26,6 +26,11 @@ MainScene::MainScene(Game& game, const BattleSetup& battle) : Layer(game)
     hud_ = &addChild(MainLayerUI::newMainLayerUI(game, battle.levelID), hudZ, hudTag);
 }
 
+MainScene::~MainScene()
+{
+    game_.assets.purgeSoon();
+}
+
 void MainScene::onEnter()
 {
     game_.audio.playBGMusic(GAME_SOUND::GAME_BG_0, AudioUtil::Repeat::loop);

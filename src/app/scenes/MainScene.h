@@ -11,6 +11,8 @@ class MainLayerUI;
 class MainScene : public Layer {
 public:
     MainScene(Game& game, const BattleSetup& battle);
+    /// The battle's sheets are read ahead and added for good, so they go with it in a purge.
+    ~MainScene() override;
 
     const MainLayer& mainLayer() const { return *mainLayer_; }
 

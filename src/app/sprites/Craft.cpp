@@ -49,11 +49,11 @@ std::unique_ptr<Sprite> newFlame(const Display& display, const std::string& stem
 Craft::Craft(Game& game, int model, int hue) : game_(game), model_(model), figure_(add()), hue_(hue)
 {
     const Display& display = game.display;
-    display.addSpriteFramesWithFile("res/player/plane0.plist");
-    display.addSpriteFramesWithFile(fmt::format("res/player/plane{}.plist", model));
-    display.addSpriteFramesWithFile("res/animation/pot.plist");
-    display.addSpriteFramesWithFile(GAME_IMAGE::JET_FILE);
-    display.addSpriteFramesWithFile(GAME_IMAGE::PLAYER_BULLET_FILE);
+    for (const std::string& sheet :
+         {std::string("res/player/plane0.plist"), fmt::format("res/player/plane{}.plist", model),
+          std::string("res/animation/pot.plist"), std::string(GAME_IMAGE::JET_FILE),
+          std::string(GAME_IMAGE::PLAYER_BULLET_FILE)})
+        sheets_.push_back(display.holdSpriteFramesWithFile(sheet));
     setPosition({display.cx, display.height / 4});
 }
 

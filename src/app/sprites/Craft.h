@@ -2,6 +2,7 @@
 
 #include "app/sprites/Guns.h"
 #include "app/sprites/Laser.h"
+#include "engine/gfx/FrameCache.h"
 #include "rules/Fighting.h"
 
 #include <deque>
@@ -82,6 +83,7 @@ private:
     std::size_t levelInUse() const;
 
     const int hue_;
+    std::vector<engine::SheetHold> sheets_;
     std::deque<Battery> batteries_; ///< Beams refer to their kinds, which therefore never move.
     std::vector<Laser*> lasers_;
     int level_ = 1;

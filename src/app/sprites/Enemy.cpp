@@ -41,9 +41,18 @@ WeaponSet mountedGuns(const DataEnemy& data, const EnemyRow& row)
 
 } // namespace
 
-void Enemy::preload(Game& game)
+void Enemy::preload(Game& game, const std::vector<int>& enemyIDs)
 {
-    game.display.addSpriteFramesWithFile(EnemyLaser::sheet);
+    const auto& rows = game.tables().dataEnemy.tables().enemy;
+    const auto firesBeams = [&](int id) {
+        const auto row = rows.find(id);
+        return row != rows.end() && !row->second.laser.empty();
+    };
+    // A boss's second phase is the row after its own.
+    if (std::ranges::any_of(enemyIDs, [&](int id) {
+            return firesBeams(id) || (isBossId(id) && firesBeams(id + 1));
+        }))
+        game.display.addSpriteFramesWithFile(EnemyLaser::sheet);
     for (const int style : EnemyHpBar::styles)
         const EnemyHpBar bar(game.display, style);
 }

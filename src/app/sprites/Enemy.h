@@ -14,8 +14,9 @@ enum EnemyState {
 /// What regular enemies and bosses have in common: a row's trace, guns and beams.
 class Enemy : public engine::Sprite {
 public:
-    /// For the loading screen: the hp bars and beams, which would else be read in mid-fight.
-    static void preload(Game& game);
+    /// For the loading screen: the hp bars, and the beams when some enemy of `enemyIDs` fires
+    /// them, which would else be read in mid-fight.
+    static void preload(Game& game, const std::vector<int>& enemyIDs);
 
     /// Of a boss, this and all that comes from its row are the current phase's.
     int id() const { return id_; }

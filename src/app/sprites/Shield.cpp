@@ -20,9 +20,10 @@ constexpr double blastScale = 30;
 
 } // namespace
 
-Shield::Shield(Game& game, int model) : game_(game)
+Shield::Shield(Game& game, int model)
+    : game_(game),
+      sheet_(game.display.holdSpriteFramesWithFile(fmt::format("res/animation/pt{}.plist", model)))
 {
-    game.display.addSpriteFramesWithFile(fmt::format("res/animation/pt{}.plist", model));
     loop(game.display.newAnimation(fmt::format("pt{}_{{}}.png", model), 8, 0.1s));
     setVisible(false);
 }

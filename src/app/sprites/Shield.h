@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Time.h"
+#include "engine/gfx/FrameCache.h"
 #include "engine/scene/Sprite.h"
 
 namespace orbilune {
@@ -24,6 +25,7 @@ public:
 
 private:
     Game& game_;
+    engine::SheetHold sheet_;
     /// The fight's frames until it goes; more than its whole time while it has extra time.
     int framesLeft_ = 0;
     engine::ActionId blast_{};

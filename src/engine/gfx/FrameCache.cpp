@@ -99,9 +99,46 @@ bool isUnused(const std::pair<const std::string, FramePtr>& entry)
     return entry.second.use_count() <= 1;
 }
 
+/// Marks a release as due when the last hold of a sheet goes.
+struct Keeping {
+    explicit Keeping(std::shared_ptr<bool> due) : releaseDue(std::move(due)) {}
+    Keeping(const Keeping&) = delete;
+    Keeping& operator=(const Keeping&) = delete;
+    ~Keeping() { *releaseDue = true; }
+
+    std::shared_ptr<bool> releaseDue;
+};
+
 } // namespace
 
 void FrameCache::addSheet(std::string_view list, std::string_view texture)
+{
+    loadSheet(list, texture);
+    onlyHeld_.erase(std::string(list));
+}
+
+SheetHold FrameCache::hold(std::string_view list, std::string_view texture)
+{
+    if (!hasSheet(list)) {
+        loadSheet(list, texture);
+        onlyHeld_.emplace(list);
+    }
+    std::weak_ptr<const void>& kept = holds_[std::string(list)];
+    SheetHold hold = kept.lock();
+    if (!hold) {
+        hold = std::make_shared<const Keeping>(releaseDue_);
+        kept = hold;
+    }
+    return hold;
+}
+
+bool FrameCache::isHeld(const std::string& list) const
+{
+    const auto found = holds_.find(list);
+    return found != holds_.end() && !found->second.expired();
+}
+
+void FrameCache::loadSheet(std::string_view list, std::string_view texture)
 {
     if (hasSheet(list))
         return;
@@ -139,6 +176,7 @@ FrameCache::Frames FrameCache::parseSheet(const std::string& xml, std::string_vi
 
 void FrameCache::removeSheet(std::string_view list)
 {
+    onlyHeld_.erase(std::string(list));
     if (sheets_.erase(std::string(list)) > 0)
         rebuildIndex();
 }
@@ -170,9 +208,44 @@ FramePtr FrameCache::standIn(Size size)
 void FrameCache::purge()
 {
     eraseUnused(images_);
-    std::erase_if(sheets_,
-                  [](const auto& sheet) { return std::ranges::all_of(sheet.second, isUnused); });
+    std::erase_if(sheets_, [this](const auto& sheet) {
+        const bool gone = !isHeld(sheet.first) && std::ranges::all_of(sheet.second, isUnused);
+        if (gone)
+            onlyHeld_.erase(sheet.first);
+        return gone;
+    });
     rebuildIndex();
+}
+
+std::vector<TexturePtr> FrameCache::release()
+{
+    *releaseDue_ = false;
+    std::vector<TexturePtr> textures;
+    std::erase_if(images_, [&](const auto& image) {
+        if (!isUnused(image))
+            return false;
+        if (image.second)
+            textures.push_back(image.second->texture);
+        return true;
+    });
+
+    bool changed = false;
+    std::erase_if(onlyHeld_, [&](const std::string& list) {
+        if (isHeld(list))
+            return false;
+        const auto found = sheets_.find(list);
+        if (found != sheets_.end()) {
+            if (!found->second.empty())
+                textures.push_back(found->second.begin()->second->texture);
+            sheets_.erase(found);
+        }
+        changed = true;
+        return true;
+    });
+    std::erase_if(holds_, [](const auto& kept) { return kept.second.expired(); });
+    if (changed)
+        rebuildIndex();
+    return textures;
 }
 
 void FrameCache::rebuildIndex()

@@ -4,6 +4,8 @@
 
 #include <SDL_thread.h>
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -82,9 +84,31 @@ void TextureCache::remove(std::string_view path)
     textures_.erase(std::string(path));
 }
 
+void TextureCache::purge(std::vector<TexturePtr> textures)
+{
+    textures.insert(textures.end(), std::make_move_iterator(stillShown_.begin()),
+                    std::make_move_iterator(stillShown_.end()));
+    stillShown_.clear();
+    std::ranges::sort(textures);
+    textures.erase(std::ranges::unique(textures).begin(), textures.end());
+    // Each of them is held here once, and once more by the cache while it is cached.
+    std::erase_if(textures_, [&](const auto& entry) {
+        if (!std::ranges::binary_search(textures, entry.second))
+            return false;
+        if (entry.second.use_count() == 2)
+            return true;
+        stillShown_.push_back(entry.second);
+        return false;
+    });
+    textures.clear();
+    if (onPurged_)
+        onPurged_();
+}
+
 void TextureCache::purge()
 {
     expected_.clear();
+    stillShown_.clear();
     eraseUnused(textures_);
     if (onPurged_)
         onPurged_();

@@ -43,6 +43,10 @@ public:
     /// Forgets the textures that nothing else holds, and calls the hook of `onPurged`.
     void purge();
 
+    /// The same for only the textures that are handed in, which it lets go of. Those that are
+    /// still shown elsewhere are looked at again at the next such purge.
+    void purge(std::vector<TexturePtr> textures);
+
     /// Lets whatever has copied the textures, such as a renderer, drop its copies of those that a
     /// purge forgets at once, and not only when it next needs them. What it calls must outlive
     /// the cache, or the hook be cleared first.
@@ -68,6 +72,7 @@ private:
     ByName<TexturePtr> textures_;
     ByName<std::future<Image>> expected_;
     std::vector<Request> requests_;
+    std::vector<TexturePtr> stillShown_;
     std::function<void()> onPurged_;
     std::function<void(const Texture&)> onMade_;
 };

@@ -17,4 +17,11 @@ void returnLargeBlocksToTheSystem()
 #endif
 }
 
+void returnFreePages()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 } // namespace engine

@@ -8,4 +8,8 @@ namespace engine {
 /// behind them. Call it first thing in a program that shows the game.
 void returnLargeBlocksToTheSystem();
 
+/// Gives the system back the pages of the heap that hold nothing, also those between blocks in use.
+/// It walks the whole heap, so call it when much has just been freed, such as when a screen goes.
+void returnFreePages();
+
 } // namespace engine

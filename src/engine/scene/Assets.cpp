@@ -38,6 +38,7 @@ void Assets::removeArmature(std::string_view path)
 
 void Assets::purge()
 {
+    purgeDue_ = false;
     // Each of these holds on to those after it.
     eraseUnused(animations);
     eraseUnused(armatures_);
@@ -45,6 +46,12 @@ void Assets::purge()
     fonts.purge();
     frames.purge();
     textures.purge();
+}
+
+void Assets::release()
+{
+    eraseUnused(animations);
+    textures.purge(frames.release());
 }
 
 } // namespace engine

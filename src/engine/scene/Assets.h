@@ -27,12 +27,22 @@ public:
     /// Armatures that are on the screen keep their data.
     void removeArmature(std::string_view path);
 
-    /// Forgets all that no node uses.
+    /// Forgets all that no node uses and no hold keeps.
     void purge();
+
+    /// Asks for a purge once the removed nodes are destroyed, such as when a screen goes whose
+    /// sheets were added rather than held.
+    void purgeSoon() { purgeDue_ = true; }
+    bool purgeDue() const { return purgeDue_; }
+
+    /// Forgets the pictures that no node shows and no hold keeps, once a hold has gone, so that a
+    /// screen's pictures go with it. Call it after the removed nodes are destroyed.
+    void release();
 
 private:
     ByName<std::shared_ptr<const ArmatureData>> armatures_;
     ByName<std::shared_ptr<const ParticleData>> particles_;
+    bool purgeDue_ = false;
 };
 
 } // namespace engine

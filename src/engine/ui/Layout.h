@@ -13,6 +13,9 @@ public:
 
     const std::string& file() const { return file_; }
 
+    /// Keeps a sheet that the layout's widgets are cut from for as long as the layout lives.
+    void keep(std::shared_ptr<const void> sheet) { sheets_.push_back(std::move(sheet)); }
+
     /// The widget at a path of names; see `Node::findByName`. When there is none of that type it is
     /// reported, and a stand-in lets the caller go on. A stand-in for something that can be pressed
     /// is a plain box with its name, in a column down the left edge, so that a screen whose layout
@@ -40,6 +43,7 @@ private:
 
     std::string file_;
     Assets& assets_;
+    std::vector<std::shared_ptr<const void>> sheets_;
     int boxes_ = 0;
 };
 

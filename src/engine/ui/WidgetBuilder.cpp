@@ -214,7 +214,7 @@ void buildLayout(Layout& layout, const nlohmann::json& document, Assets& assets)
 {
     JsonReader fields(document);
     for (const auto& sheet : fields.list("sheets"))
-        assets.frames.addSheet(sheet.get<std::string>());
+        layout.keep(assets.frames.hold(sheet.get<std::string>()));
     readSize(layout, fields);
     readTouch(layout, fields);
     Builder(assets, layout.file()).addChildren(layout, fields);

@@ -7,6 +7,7 @@
 #include "app/sprites/Boss.h"
 #include "app/sprites/Explosion.h"
 #include "config/Images.h"
+#include "engine/platform/LargeBlocks.h"
 
 namespace orbilune {
 
@@ -39,6 +40,23 @@ constexpr std::array battleEffects{
     GAME_SOUND::TTO_EFFECT,      GAME_SOUND::WARNING_EFFECT,
 };
 
+/// Every enemy that the level can bring, also in the special block that may join it.
+std::vector<int> enemiesOf(const DataLevel& levels, int levelID)
+{
+    std::vector<int> enemyIDs;
+    const auto addAll = [&](const std::vector<Wave>& waves) {
+        for (const Wave& wave : waves) {
+            for (const SpawnEntry& entry : wave.entries)
+                enemyIDs.push_back(entry.enemyID);
+        }
+    };
+    if (const auto level = levels.getLevel(levelID))
+        addAll(level->waves);
+    if (const auto special = levels.getSpecialWave(levelID))
+        addAll(special->wave);
+    return enemyIDs;
+}
+
 void preloadBosses(Game& game, const LevelRow& level)
 {
     for (const Wave& wave : level.waves) {
@@ -68,10 +86,12 @@ void preloadBattle(Game& game, int levelID)
         game.audio.preloadEffect(effect);
     for (const std::string_view sheet : battleSheets)
         game.display.addSpriteFramesWithFile(sheet);
-    Enemy::preload(game);
+    Enemy::preload(game, enemiesOf(game.tables().dataLevel, levelID));
     Tips::preload(game);
     burnAnimation(game);
     bombAnimation(game.display);
+    // The menus' pictures and the decoding have left holes in the heap.
+    returnFreePages();
 }
 
 } // namespace orbilune
