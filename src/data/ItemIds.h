@@ -130,10 +130,15 @@ constexpr int bossModel(int bossId)
     return bossId / idsPerBossModel;
 }
 
-/// The second phase of such a boss is the enemy row with the next id.
+/// The second phase of such a boss is the enemy row of `secondPhaseOf`.
 constexpr bool hasTwoPhases(int bossId)
 {
     return bossId % idsPerBossModel >= idsPerBossModel / 10;
+}
+
+constexpr int secondPhaseOf(int bossId)
+{
+    return bossId + 1;
 }
 
 constexpr bool opensInSecondLook(int bossId)

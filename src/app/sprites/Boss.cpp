@@ -113,7 +113,8 @@ void Boss::beginPhase(const EnemyRow& row, double hpFactor)
 void Boss::beginSecondPhase()
 {
     phase_ = Phase::second;
-    const EnemyRow& row = rowOf(game_, ++id_);
+    id_ = secondPhaseOf(id_);
+    const EnemyRow& row = rowOf(game_, id_);
     equip(row);
     beginPhase(row, 1);
     armature_.play(secondForm);

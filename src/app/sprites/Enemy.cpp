@@ -48,9 +48,9 @@ void Enemy::preload(Game& game, const std::vector<int>& enemyIDs)
         const auto row = rows.find(id);
         return row != rows.end() && !row->second.laser.empty();
     };
-    // A boss's second phase is the row after its own.
     if (std::ranges::any_of(enemyIDs, [&](int id) {
-            return firesBeams(id) || (isBossId(id) && firesBeams(id + 1));
+            return firesBeams(id) ||
+                   (isBossId(id) && hasTwoPhases(id) && firesBeams(secondPhaseOf(id)));
         }))
         game.display.addSpriteFramesWithFile(EnemyLaser::sheet);
     for (const int style : EnemyHpBar::styles)

@@ -22,6 +22,11 @@ BattleHold::Reason BattleHold::reasonOf(MainLayerEvent::Holder holder)
     return Reason::pauseDialog;
 }
 
+void BattleHold::stopWithDialogs(Node& node)
+{
+    timers_.emplace_back(node);
+}
+
 void BattleHold::hold(Reason reason)
 {
     isHeldFor(reason) = true;
@@ -48,8 +53,10 @@ void BattleHold::apply()
     }
     field_.isPaused = isHeld;
 
+    std::erase_if(timers_, [](const Handle<Node>& node) { return !node; });
     std::vector<Node*> stopped = field_.enemies.children();
-    stopped.insert(stopped.end(), timers_.begin(), timers_.end());
+    for (const Handle<Node>& node : timers_)
+        stopped.push_back(node.get());
     for (Node* node : stopped) {
         if (stopsPaths)
             node->pause();

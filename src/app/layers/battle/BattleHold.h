@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Events.h"
+#include "engine/scene/Handle.h"
 
 #include <array>
 #include <vector>
@@ -36,7 +37,7 @@ public:
     explicit BattleHold(Battlefield& field) : field_(field) {}
 
     /// Nodes whose timers stop while a dialog holds the battle, as the enemies' do.
-    void stopWithDialogs(engine::Node& node) { timers_.push_back(&node); }
+    void stopWithDialogs(engine::Node& node);
 
     void hold(Reason reason);
 
@@ -50,7 +51,7 @@ private:
     void apply();
 
     Battlefield& field_;
-    std::vector<engine::Node*> timers_;
+    std::vector<engine::Handle<engine::Node>> timers_;
     std::array<bool, 4> reasons_{};
 };
 

@@ -19,7 +19,8 @@ inline void callIfSet(const Handler& handler)
         handler();
 }
 
-/// Of the battle's dialogs, these two are the supplies offer and the revive offer.
+/// Of the battle's dialogs, these are the supplies offer and the revive offer. Only the first holds
+/// the battle and lets it go, so it is the holder that a `resume` names.
 inline void tellBattle(Game& game, MainLayerEvent::Type type)
 {
     game.events.send(MainLayerEvent{type, MainLayerEvent::Holder::suppliesOffer});
