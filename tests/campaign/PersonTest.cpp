@@ -16,6 +16,7 @@ using namespace testing;
 namespace {
 
 constexpr int seedCount = 10;
+constexpr int jobs = 1;
 
 /// The levels whose figures are held against each other, and what they still miss.
 struct Group {
@@ -81,9 +82,7 @@ TEST_P(AsAPersonFliesIt, TheLevelsMeetTheTargets)
     std::vector<std::uint64_t> seeds(seedCount);
     std::iota(seeds.begin(), seeds.end(), 1);
     const std::vector<Trial> trials = trialsOf(levels, seeds);
-    std::vector<TrialResult> results;
-    for (const Trial& trial : trials)
-        results.push_back(fly(trial));
+    const std::vector<TrialResult> results = flyAll(trials, jobs);
 
     const std::vector<LevelFigures> figures = figuresOf(trials, results);
     std::vector<std::string> found;

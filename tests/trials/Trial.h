@@ -27,11 +27,9 @@ struct TrialResult {
     int scene = 0; ///< Its background.
 };
 
-/// Flies one trial in a game of its own.
-TrialResult fly(const Trial& trial);
-
-/// Flies every trial, up to `jobs` of them at once, each in a process of its own. The answers are
-/// in the order of the trials.
+/// Flies every trial, up to `jobs` levels at once, each in a process of its own. A level's battle
+/// is made ready once, and each of its seeds flies on from there. The answers are in the order of
+/// the trials.
 std::vector<TrialResult> flyAll(std::span<const Trial> trials, int jobs);
 
 } // namespace orbilune
