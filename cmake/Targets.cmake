@@ -23,9 +23,16 @@ function(orbilune_program target folder)
     target_link_libraries(${target} PRIVATE ${ARGN})
 endfunction()
 
-# orbilune_tests(<folder> <library>...) makes the program "<folder>-tests".
+# orbilune_tests(<folder> <library>... [PROCESSORS <count>]) makes the program "<folder>-tests".
+# Tests that keep more than one processor busy say how many, so that ctest counts them.
 function(orbilune_tests folder)
-    orbilune_program(${folder}-tests ${folder} ${ARGN} GTest::gmock_main)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" PROCESSORS "")
+    orbilune_program(${folder}-tests ${folder} ${arg_UNPARSED_ARGUMENTS} GTest::gmock_main)
     target_include_directories(${folder}-tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-    gtest_discover_tests(${folder}-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+    if(arg_PROCESSORS)
+        target_compile_definitions(${folder}-tests PRIVATE PROCESSORS=${arg_PROCESSORS})
+        set(properties PROPERTIES PROCESSORS ${arg_PROCESSORS})
+    endif()
+    gtest_discover_tests(${folder}-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         ${properties})
 endfunction()

@@ -16,7 +16,8 @@ using namespace testing;
 namespace {
 
 constexpr int seedCount = 10;
-constexpr int jobs = 1;
+/// Fights at once, each in a process of its own, as ctest is told.
+constexpr int jobs = PROCESSORS;
 
 /// The levels whose figures are held against each other, and what they still miss.
 struct Group {
