@@ -3,19 +3,24 @@
 #include "data/DataTables.h"
 #include "trials/Gear.h"
 
+#include <fmt/format.h>
+
 namespace orbilune {
 
-namespace {
+CampaignGame::CampaignGame(int level) : HubGame({.visibleSize = screenFor(level)}), level_(level) {}
 
-HarnessOptions screenFor(int level)
+engine::Size CampaignGame::screenFor(int level)
 {
     constexpr std::array heights{960.0, 1138.0, 1386.0};
-    return {.visibleSize = {640, heights[static_cast<std::size_t>(level / 2) % heights.size()]}};
+    return {640, heights[static_cast<std::size_t>(level / 2) % heights.size()]};
 }
 
-} // namespace
-
-CampaignGame::CampaignGame(int level) : HubGame(screenFor(level)), level_(level) {}
+void CampaignGame::turnTo(int level)
+{
+    if (screenFor(level) != screenFor(level_))
+        throw std::runtime_error(fmt::format("level {} is flown on another screen", level));
+    level_ = level;
+}
 
 int CampaignGame::enemyPower()
 {

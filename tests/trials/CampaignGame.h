@@ -10,6 +10,13 @@ class CampaignGame : public HubGame {
 public:
     explicit CampaignGame(int level);
 
+    /// The screen that `level` is flown on.
+    static engine::Size screenFor(int level);
+
+    /// Turns a game that no level has been started in yet to `level`, which must be flown on the
+    /// same screen: it is then as if it had been made for that level.
+    void turnTo(int level);
+
     int enemyPower();
 
     /// Four matching pieces of about the level's enemy power, as a player would have by then; the

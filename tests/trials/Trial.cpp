@@ -12,6 +12,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <ranges>
 
 namespace orbilune {
 
@@ -36,24 +38,34 @@ std::vector<Sortie> sortiesOf(std::span<const Trial> trials)
     return sorties;
 }
 
-/// A level's battle on the screen, in the gear of the trial, before the pilot's first touch. Up
-/// to then the seed plays no part, so every seed may fly on from the same one.
-struct ReadyBattle {
-    explicit ReadyBattle(const Trial& trial) : player(trial.level)
-    {
-        if (trial.outfit == Outfit::matching)
-            player.wearMatchingGear();
-        player.startLevel(trial.level);
-        player.waitForScene("battle");
-        figures = {{},
-                   player.enemyPower(),
-                   combatPower(player.profile()),
-                   player.game().tables().dataLevel.getLevel(trial.level).value().sceneID};
-    }
+/// Sorties flown on the same screen, which can start from the same game in the hub.
+using Squadron = std::vector<Sortie>;
 
-    CampaignGame player;
-    TrialResult figures; ///< All but the fight.
-};
+/// At least `jobs` squadrons where there are sorties enough.
+std::vector<Squadron> squadronsOf(std::span<const Trial> trials, int jobs)
+{
+    std::vector<Squadron> squadrons;
+    for (Sortie& sortie : sortiesOf(trials)) {
+        const engine::Size screen = CampaignGame::screenFor(trials[sortie.front()].level);
+        const auto same = std::ranges::find_if(squadrons, [&](const Squadron& squadron) {
+            return CampaignGame::screenFor(trials[squadron.front().front()].level) == screen;
+        });
+        if (same == squadrons.end())
+            squadrons.push_back({std::move(sortie)});
+        else
+            same->push_back(std::move(sortie));
+    }
+    while (std::ssize(squadrons) < jobs) {
+        const auto largest = std::ranges::max_element(squadrons, {}, &Squadron::size);
+        if (largest == squadrons.end() || largest->size() < 2)
+            break;
+        const auto half = largest->begin() + std::ssize(*largest) / 2;
+        Squadron split(std::make_move_iterator(half), std::make_move_iterator(largest->end()));
+        largest->erase(half, largest->end());
+        squadrons.push_back(std::move(split));
+    }
+    return squadrons;
+}
 
 /// Only the thread that forks goes on in the copy, so a picture that another thread was decoding
 /// would never arrive there.
@@ -62,46 +74,67 @@ void expectNoOtherThread()
     const auto threads = std::distance(std::filesystem::directory_iterator("/proc/self/task"),
                                        std::filesystem::directory_iterator());
     if (threads != 1)
-        throw std::runtime_error("a battle cannot be copied while a background load runs");
+        throw std::runtime_error("a game cannot be copied while a background load runs");
 }
 
-/// Flies the seed of `trial` in a copy of this process, which writes a line into `out`; answers
-/// whether it did. What went wrong in the copy is known only there.
-bool flyInCopy(ReadyBattle& battle, const Trial& trial, int out)
+/// Runs `work` in a copy of this process and waits for it; answers whether it went well. What
+/// went wrong in the copy is known only there. Copies run one after another, so that they share
+/// the game's folder without meeting there.
+bool inCopy(std::string_view what, const std::function<bool()>& work)
 {
     expectNoOtherThread();
     const pid_t child = fork();
     if (child < 0)
         throw std::runtime_error("no process for a trial");
     if (child == 0) {
-        int status = 1;
+        bool isDone = false;
         try {
-            const FightResult fight = battle.player.fightAsPerson(trial.seed);
-            const TrialResult& result = battle.figures;
-            const std::string line =
-                fmt::format("{} {} {} {} {} {}\n", fight.won ? 1 : 0, fight.hp, fight.ticks,
-                            result.enemyPower, result.gearPower, result.scene);
-            if (!testing::Test::HasFailure())
-                status = write(out, line.data(), line.size()) == std::ssize(line) ? 0 : 1;
+            isDone = work() && !testing::Test::HasFailure();
         } catch (const std::exception& error) {
-            fmt::print(stderr, "level {} seed {}: {}\n", trial.level, trial.seed, error.what());
+            fmt::print(stderr, "{}: {}\n", what, error.what());
         }
-        _exit(status);
+        _exit(isDone ? 0 : 1);
     }
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-/// A sortie under way in a child process, which writes a line for each of its trials into a pipe.
+/// Takes the level of `sortie` into battle from the hub, and flies each of its seeds on from
+/// there in a copy, which writes a line into `out`. Up to the pilot's first touch the seed plays
+/// no part, so every seed meets the same battle.
+bool flySortie(CampaignGame& player, std::span<const Trial> trials, const Sortie& sortie, int out)
+{
+    const Trial& first = trials[sortie.front()];
+    player.turnTo(first.level);
+    if (first.outfit == Outfit::matching)
+        player.wearMatchingGear();
+    player.startLevel(first.level);
+    player.waitForScene("battle");
+    const int scene = player.game().tables().dataLevel.getLevel(first.level).value().sceneID;
+    const double gearPower = combatPower(player.profile());
+
+    return std::ranges::all_of(sortie, [&](std::size_t trial) {
+        return inCopy(fmt::format("level {} seed {}", first.level, trials[trial].seed), [&] {
+            const FightResult fight = player.fightAsPerson(trials[trial].seed);
+            const std::string line =
+                fmt::format("{} {} {} {} {} {}\n", fight.won ? 1 : 0, fight.hp, fight.ticks,
+                            player.enemyPower(), gearPower, scene);
+            return write(out, line.data(), line.size()) == std::ssize(line);
+        });
+    });
+}
+
+/// A squadron under way in a child process, which writes a line for each of its trials into a
+/// pipe.
 struct Flight {
-    const Sortie* sortie;
+    const Squadron* squadron;
     pid_t child;
     int pipe;
     std::string answer;
 };
 
-Flight launch(std::span<const Trial> trials, const Sortie& sortie)
+Flight launch(std::span<const Trial> trials, const Squadron& squadron)
 {
     std::array<int, 2> ends{};
     if (pipe(ends.data()) != 0)
@@ -111,22 +144,22 @@ Flight launch(std::span<const Trial> trials, const Sortie& sortie)
         throw std::runtime_error("no process for a trial");
     if (child == 0) {
         close(ends[0]);
-        int status = 1;
+        bool isDone = false;
         try {
-            ReadyBattle battle(trials[sortie.front()]);
-            // One seed at a time, so that a sortie keeps one processor busy.
-            const bool allFlown = std::ranges::all_of(sortie, [&](std::size_t trial) {
-                return !testing::Test::HasFailure() && flyInCopy(battle, trials[trial], ends[1]);
+            CampaignGame player(trials[squadron.front().front()].level);
+            // One fight at a time, so that a squadron keeps one processor busy.
+            isDone = std::ranges::all_of(squadron, [&](const Sortie& sortie) {
+                return !testing::Test::HasFailure() &&
+                       inCopy(fmt::format("level {}", trials[sortie.front()].level),
+                              [&] { return flySortie(player, trials, sortie, ends[1]); });
             });
-            status = allFlown ? 0 : 1;
         } catch (const std::exception& error) {
-            const Trial& first = trials[sortie.front()];
-            fmt::print(stderr, "level {}: {}\n", first.level, error.what());
+            fmt::print(stderr, "the hub: {}\n", error.what());
         }
-        _exit(status);
+        _exit(isDone ? 0 : 1);
     }
     close(ends[1]);
-    return {&sortie, child, ends[0], {}};
+    return {&squadron, child, ends[0], {}};
 }
 
 /// Reads what has come; answers whether the child has said all it will.
@@ -146,7 +179,7 @@ void collect(Flight& flight, std::span<TrialResult> results)
     waitpid(flight.child, &status, 0);
 
     std::size_t read = 0;
-    for (const std::size_t trial : *flight.sortie) {
+    for (const std::size_t trial : std::views::join(*flight.squadron)) {
         TrialResult& result = results[trial];
         int won = 0;
         int length = 0;
@@ -164,12 +197,12 @@ void collect(Flight& flight, std::span<TrialResult> results)
 
 std::vector<TrialResult> flyAll(std::span<const Trial> trials, int jobs)
 {
-    const std::vector<Sortie> sorties = sortiesOf(trials);
+    const std::vector<Squadron> squadrons = squadronsOf(trials, jobs);
     std::vector<TrialResult> results(trials.size());
     std::vector<Flight> flying;
-    auto next = sorties.begin();
-    while (next != sorties.end() || !flying.empty()) {
-        for (; next != sorties.end() && std::ssize(flying) < jobs; ++next)
+    auto next = squadrons.begin();
+    while (next != squadrons.end() || !flying.empty()) {
+        for (; next != squadrons.end() && std::ssize(flying) < jobs; ++next)
             flying.push_back(launch(trials, *next));
 
         std::vector<pollfd> pipes;
