@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <numeric>
 #include <vector>
 
 namespace orbilune {
@@ -25,7 +27,7 @@ struct Berth {
 /// Widest first. The wide ones allow for what weaves, turns or speeds up.
 constexpr std::array<Berth, 3> berths{{{30, 120}, {12, 900}, {2, 12000}}};
 
-constexpr int headings = 12;
+constexpr std::size_t headings = 12;
 constexpr std::array hops{14.0, 32.0, 60.0, 100.0, 160.0, 250.0};
 
 /// Near an edge there is nowhere left to dodge to.
@@ -79,6 +81,34 @@ double meeting(const Threat& threat, double margin, Vec2 start, Vec2 velocity, d
     return first > last ? never : first;
 }
 
+/// Where a thing may be within the horizon, as the corners of a box.
+struct Box {
+    Vec2 low;
+    Vec2 high;
+
+    bool meets(const Box& other) const
+    {
+        return low.x <= other.high.x && other.low.x <= high.x && low.y <= other.high.y &&
+               other.low.y <= high.y;
+    }
+};
+
+Box boxAround(Vec2 one, Vec2 other)
+{
+    return {{std::min(one.x, other.x), std::min(one.y, other.y)},
+            {std::max(one.x, other.x), std::max(one.y, other.y)}};
+}
+
+/// A course keeps the fighter between its two ends, so a threat whose sweep misses that box
+/// costs it nothing. The sweep is a unit wider than the widest berth, which is far more than
+/// any rounding in `meeting` can make up.
+Box sweepOf(const Threat& threat)
+{
+    const Vec2 grown = threat.reach + (berths[0].margin + 1);
+    const Box sweep = boxAround(threat.position, threat.position + threat.velocity * horizon);
+    return {sweep.low - grown, sweep.high + grown};
+}
+
 double danger(const Threat& threat, Vec2 from, const Course& course)
 {
     double cost = 0;
@@ -101,26 +131,46 @@ double danger(const Threat& threat, Vec2 from, const Course& course)
 Vec2 safestCourse(Vec2 from, Vec2 goal, const Rect& area, std::span<const Threat> threats)
 {
     std::vector<Threat> near;
+    std::vector<Box> sweeps;
     for (const Threat& threat : threats) {
-        if (meeting(threat, hops.back() + berths[0].margin, from, {0, 0}, 0, horizon) != never)
+        if (meeting(threat, hops.back() + berths[0].margin, from, {0, 0}, 0, horizon) != never) {
             near.push_back(threat);
+            sweeps.push_back(sweepOf(threat));
+        }
     }
 
-    std::vector<Course> courses{plot(from, goal, goal, area), plot(from, from, goal, area)};
-    for (int i = 0; i < headings; ++i) {
-        const Vec2 way = direction(360.0 * i / headings);
-        for (const double hop : hops)
-            courses.push_back(plot(from, from + way * hop, goal, area));
+    std::array<Course, 2 + headings * hops.size()> courses;
+    courses[0] = plot(from, goal, goal, area);
+    courses[1] = plot(from, from, goal, area);
+    for (std::size_t i = 0; i < headings; ++i) {
+        const Vec2 way = direction(360.0 * static_cast<double>(i) / headings);
+        for (std::size_t hop = 0; hop < hops.size(); ++hop)
+            courses[2 + i * hops.size() + hop] = plot(from, from + way * hops[hop], goal, area);
     }
-    std::ranges::stable_sort(courses, {}, &Course::cost);
+    // Taken cheapest first, and of two that cost the same, the one made first; most searches end
+    // after a few, so they are drawn from a heap as they are needed.
+    std::array<std::uint8_t, courses.size()> heap;
+    std::iota(heap.begin(), heap.end(), 0);
+    const auto costlier = [&](std::uint8_t one, std::uint8_t other) {
+        return std::pair(courses[one].cost, one) > std::pair(courses[other].cost, other);
+    };
+    std::ranges::make_heap(heap, costlier);
 
-    // With the best-placed courses first, most are given up after a threat or two.
+    // With the best-placed courses first, most are given up after a threat or two, and once one
+    // costs no more than the next course does before any threat, the search is over.
     Vec2 best = from;
     double lowest = never;
-    for (const Course& course : courses) {
+    for (auto left = heap.end(); left != heap.begin(); --left) {
+        std::pop_heap(heap.begin(), left, costlier);
+        const Course& course = courses[*(left - 1)];
+        if (course.cost >= lowest)
+            break;
+        const Box path = boxAround(from, course.end);
         double cost = course.cost;
-        for (auto threat = near.begin(); threat != near.end() && cost < lowest; ++threat)
-            cost += danger(*threat, from, course);
+        for (std::size_t i = 0; i < near.size() && cost < lowest; ++i) {
+            if (sweeps[i].meets(path))
+                cost += danger(near[i], from, course);
+        }
         if (cost < lowest) {
             lowest = cost;
             best = course.end;

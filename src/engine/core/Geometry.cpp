@@ -1,7 +1,6 @@
 #include "engine/core/Geometry.h"
 
 #include <glm/common.hpp>
-#include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
 #include <algorithm>
@@ -32,11 +31,6 @@ Transform Transform::inverse() const
     Transform result{Vec2{yAxis.y, -xAxis.y} / determinant, Vec2{-yAxis.x, xAxis.x} / determinant};
     result.origin = -result.applyToOffset(origin);
     return result;
-}
-
-double length(Vec2 offset)
-{
-    return glm::length(offset);
 }
 
 Vec2 direction(double degrees)

@@ -2,6 +2,8 @@
 
 #include <glm/ext/vector_double2.hpp>
 
+#include <cmath>
+
 namespace engine {
 
 /// A point or an offset in design units. The origin is at the bottom left and y grows upwards.
@@ -96,7 +98,11 @@ struct Transform {
     Transform inverse() const;
 };
 
-double length(Vec2 offset);
+/// Inline, for it is taken thousands of times a tick.
+inline double length(Vec2 offset)
+{
+    return std::sqrt(offset.x * offset.x + offset.y * offset.y);
+}
 
 /// The unit vector of a heading in degrees: 0 is up and headings grow clockwise.
 Vec2 direction(double degrees);
