@@ -1,9 +1,21 @@
 #include "trials/Difficulty.h"
 
+#include "trials/CampaignGame.h"
+
 #include <gmock/gmock.h>
 
 using namespace orbilune;
 using namespace testing;
+
+namespace orbilune {
+
+void PrintTo(const FightResult& fight, std::ostream* out)
+{
+    *out << (fight.won ? "won" : "lost") << " with " << fight.hp << " % hp after " << fight.ticks
+         << " ticks";
+}
+
+} // namespace orbilune
 
 namespace {
 
@@ -70,6 +82,21 @@ TEST(Difficulty, EachActivitysDifficultiesLieInOrder)
                                             level(1005, {95}), level(1006, {70})};
     EXPECT_THAT(shortfallsIn(figures, Target::activitiesInOrder),
                 ElementsAre("level 1005 leaves 95 % hp, no less than 1004 before it"));
+}
+
+TEST(Trials, FlyAsInAGameOfTheirOwn)
+{
+    // Levels 6 and 7 share a screen, and so a game in the hub; two seeds share level 6's battle.
+    const std::vector<Trial> trials{
+        {6, Outfit::matching, 1}, {6, Outfit::matching, 2}, {7, Outfit::matching, 3}};
+    const std::vector<TrialResult> results = flyAll(trials, 1);
+    for (std::size_t i = 0; i < trials.size(); ++i) {
+        CampaignGame player(trials[i].level);
+        player.wearMatchingGear();
+        player.startLevel(trials[i].level);
+        EXPECT_EQ(results[i].fight, player.fightAsPerson(trials[i].seed))
+            << "level " << trials[i].level << " seed " << trials[i].seed;
+    }
 }
 
 } // namespace
