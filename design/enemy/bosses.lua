@@ -55,9 +55,9 @@ local damagePerSecond, beamDamage, ramDamage = 0.19, 0.12, 0.16
 -- Bullets hurt as written at this power, and in proportion at any other.
 local plainPower = 1500
 
--- A boss is drawn by its armature and never shows its body.
-local common = { body = enemy.body "x22", scale = 1, bigBar = true, from = 3, over = 3, bulletsFade = true,
-    drops = { repair = { 1 } } }
+-- A boss is drawn by its armature and never shows its body. It leaves stars and no repair, so that
+-- what the fight cost shows in them.
+local common = { body = enemy.body "x22", scale = 1, bigBar = true, from = 3, over = 3, bulletsFade = true }
 
 local function titleOf(level, name)
     if level == 1 then return 16761 end

@@ -1,7 +1,7 @@
 // The campaign as a person flies it, with the campaign test's gear: the fights of the difficulty
-// program, ten seeds a level, a scene or an activity at a time. The scenes whose boss levels are
-// not yet the hardest, and the settled second level, which is as untouched as the first, are held
-// to the shortfalls that they have, so that a change for the worse shows as much as one that mends.
+// program, ten seeds a level, a scene or an activity at a time. The settled second level, which is
+// as untouched as the first, is held to the shortfall that it has, so that a change for the worse
+// shows as much as one that mends.
 
 #include "trials/Difficulty.h"
 
@@ -28,37 +28,12 @@ struct Group {
 
 const std::vector<Group> groups{
     {1, 4, {"level 2 with the starting gear leaves 100 % hp, no less than 1 before it"}},
-    {5,
-     11,
-     {"level 11 is won untouched every time", "level 11 leaves 100 % hp, no less than 10 before it",
-      "level 5 is as hard as its scene's boss level 11",
-      "level 6 is as hard as its scene's boss level 11",
-      "level 7 is as hard as its scene's boss level 11",
-      "level 8 is as hard as its scene's boss level 11",
-      "level 9 is as hard as its scene's boss level 11",
-      "level 10 is as hard as its scene's boss level 11"}},
+    {5, 11, {}},
     {12, 18, {}},
     {19, 25, {}},
     {26, 35, {}},
-    {36,
-     45,
-     {"level 41 leaves 88 % hp, no less than 40 before it",
-      "level 45 leaves 84 % hp, no less than 44 before it",
-      "level 38 is as hard as its scene's boss level 41",
-      "level 39 is as hard as its scene's boss level 41",
-      "level 40 is as hard as its scene's boss level 41",
-      "level 43 is as hard as its scene's boss level 41",
-      "level 44 is as hard as its scene's boss level 41",
-      "level 45 is as hard as its scene's boss level 41"}},
-    {46,
-     51,
-     {"level 51 is won untouched every time", "level 50 leaves 96 % hp, no less than 49 before it",
-      "level 51 leaves 100 % hp, no less than 50 before it",
-      "level 46 is as hard as its scene's boss level 51",
-      "level 47 is as hard as its scene's boss level 51",
-      "level 48 is as hard as its scene's boss level 51",
-      "level 49 is as hard as its scene's boss level 51",
-      "level 50 is as hard as its scene's boss level 51"}},
+    {36, 45, {}},
+    {46, 51, {}},
     {1001, 1003, {}},
     {1004, 1006, {}},
     {1007, 1009, {}},

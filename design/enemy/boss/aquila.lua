@@ -22,6 +22,9 @@ local function soaring(by)
         { 6.8, beak, p.wedge { bullet = b.orangeDart(by(5.5, 6.5, 7.5), { from = 1.5, over = 1 }), pairs = by(2, 3, 4),
             gap = 17, lag = 13, aimed = true, burst = 3, every = 1 } },
         { 6.6, core, rank = 3, p.ripple { bullet = b.redBall(3), count = by(16, 16, 16, 20), burst = 3, every = 1 } },
+        -- Embers fall past the fighter and flare.
+        { 5, wingGuns, rank = 3, stagger = 0.6, p.lob { bullet = b.lobbed(b.redSeed), reach = 620 } },
+        { 9.4, wingGuns, rank = 3, stagger = 0.6, p.lob { bullet = b.lobbed(b.redSeed), reach = 860 } },
         -- The talons rake.
         { 10.8, talons, stagger = 0.6, p.fan { bullet = b.redSeed(by(4.6, 5.2, 5.8)), count = by(3, 3, 3, 5),
             step = 17, depth = 4, gap = 24, aimed = true, burst = by(1, 2), every = 1.2 } },
@@ -47,6 +50,9 @@ local function ablaze(by)
         { 2.4, wingGuns, plumage(b.feather, 18, 6) },
         { by(4.4, 3.4), wingGuns, plumage(b.redSeed, 18, 5) },
         { 4, beak, rank = 3, p.file { bullet = b.orangeGlobe(4), aimed = true, burst = 2, every = 2 } },
+        -- Embers fly from the burning wings.
+        { 5.4, wingGuns, rank = 3, stagger = 0.6, p.lob { bullet = b.lobbed(b.orangeBead), reach = 620 } },
+        { 9.2, wingGuns, rank = 3, stagger = 0.6, p.lob { bullet = b.lobbed(b.orangeBead), reach = 860 } },
         -- The wheel of the sun.
         { 7, core, p.spiral { bullet = b.star(by(3, 3.6, 4)), arms = by(3, 3, 4), steps = by(8, 10, 8),
             laps = by(2, 3, 4), every = by(0.16, 0.1) } },

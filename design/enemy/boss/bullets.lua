@@ -31,6 +31,9 @@ local bullets = {
     comet = kind("zd25", heavy, 4),
 }
 
+--- A bullet for a lob. So many of them come from where nobody looks that each may only hurt a little.
+function bullets.lobbed(bullet) return bullet(4, { attack = 60 }) end
+
 --- A bullet for a homing gun. Homing never ends and turns on the spot, so nobody could shake off a
 --- bullet that kept its speed: this one tires after about 650 units and backs away.
 function bullets.tiring(bullet) return bullet(-10, { from = 7, over = 7.5 }) end

@@ -23,6 +23,8 @@ local function drifting(by)
         -- The bell beats.
         { 2.2, core, p.ripple { bullet = pulsed(b.pinkHoop, 3), count = by(20, 24, 26), burst = 4, every = 0.8 } },
         { 2.6, railGun, p.file { bullet = b.orangeGlobe(4.5), aimed = true, burst = 3, every = 1.2 } },
+        -- Its young drift down past the fighter and open behind it.
+        { 4.6, innerArms, stagger = 0.6, p.lob { bullet = b.lobbed(b.pinkBead), reach = 620 } },
         -- Four tentacles hang down, with lanes between them.
         { 6.8, innerArms, tentacle(b.pinkBead, 178) },
         { 6.8, outerArms, tentacle(b.orangeBead, 166) },
@@ -32,6 +34,7 @@ local function drifting(by)
             burst = 2, every = 1.4 } },
         { 11, core, rank = 3, p.ripple { bullet = b.orangeBead(3), count = 16, burst = 2, every = 1.4 } },
         -- Its constellation, the W, lights up star by star and then bursts.
+        { 12.4, outerArms, stagger = 0.6, p.lob { bullet = b.lobbed(b.orangeBead), reach = 860 } },
         { 14.2, core, star(0) },
         { 14.5, innerArms, star(0.3) },
         { 14.8, outerArms, star(0.6) },
@@ -53,6 +56,8 @@ local function crowned(by)
         { 3.5, core, p.flower { bullet = b.pinkBall(3.8), petals = by(8, 10, 12), burst = by(1, 2), every = 1.1 } },
         { 3.4, railGun, p.file { bullet = b.yellowNeedle(5.5), count = 3, gap = 36, aimed = true, burst = 3,
             every = 1.2 } },
+        { 5, outerArms, stagger = 0.6, p.lob { bullet = b.lobbed(b.orangeBead), reach = 620 } },
+        { 8.8, innerArms, stagger = 0.6, p.lob { bullet = b.lobbed(b.pinkBead), reach = 860 } },
         -- A swaying veil.
         { 6.8, railGun, p.weave { bullet = b.pinkHoop(3.4, { wobble = { 1.2, 0 } }), count = 9, step = by(21, 19),
             burst = by(4, 5), every = 0.7 } },

@@ -28,6 +28,9 @@ local function threeHeaded(by)
         { 6.8, sideHeads, stagger = 1.1, bite },
         { 7.35, middleHead, bite },
         { 7, core, rank = 2, p.ripple { bullet = b.violetBead(3), count = by(16, 16, 20), burst = 3, every = 1.1 } },
+        -- Eggs roll past the fighter and hatch behind it.
+        { 9.4, sideHeads, rank = 3, stagger = 0.6, p.lob { bullet = b.lobbed(b.limeSeed), reach = 620 } },
+        { 13.4, sideHeads, rank = 3, stagger = 0.6, p.lob { bullet = b.lobbed(b.limeSeed), reach = 860 } },
         -- One becomes many.
         { 11, sideHeads, stagger = 0.55, brood },
         -- The fins shed their scales.
@@ -51,6 +54,9 @@ local function fiveHeaded(by)
             every = by(0.12, 0.1) } },
         { 2.6, core, rank = 3, p.ripple { bullet = b.violetGlobe(2.9), count = 12, burst = 3, every = 1 } },
         { 3.2, middleHead, p.file { bullet = b.violetCrescent(3.6), aimed = true, burst = 2, every = 1.4 } },
+        -- Eggs again, from the outer heads.
+        { 4.6, outerHeads, rank = 3, stagger = 0.6, p.lob { bullet = b.lobbed(b.violetBead), reach = 620 } },
+        { 9.4, outerHeads, rank = 3, stagger = 0.6, p.lob { bullet = b.lobbed(b.violetBead), reach = 860 } },
         -- The heads spit, from the outside in.
         { 6.8, outerHeads, stagger = 0.3, spit(by(1, 3)) },
         { 7.4, sideHeads, stagger = 0.3, spit(1) },

@@ -81,6 +81,13 @@ pattern("shell", "count radius fuse", function(it)
     return { { volley = centredRing(it.count, it.radius, 0, it.angle), disperse = it.fuse } }
 end)
 
+--- Three shells of sixteen, each aimed at the fighter, that fly on past it and burst `reach` units
+--- from the muzzle, behind and below it, where the thumb hides what comes back. The bullet flies evenly.
+pattern("lob", "reach", function(it)
+    return { { volley = centredRing(16, 12, 0), aimed = true, disperse = it.reach / (60 * it.bullet.speed),
+        burst = 3, every = 0.45 } }
+end)
+
 --- A flower: `petals` small arches, turned by `turn` degrees, whose sides lag behind their tips.
 pattern("flower", "petals turn", function(it)
     local step, lag = 3, 0.13
