@@ -91,7 +91,7 @@ void SplashLayer::countLaunch()
 void SplashLayer::startPreload()
 {
     // The count of launches is written here and not as it is made: a write waits for the disk,
-    // which would hold back the first frame by ten milliseconds or more.
+    // and the first frame should not.
     game_.store.flush();
     game_.dataUser();
     add<SheetPreloader>(game_, [this] { awaitTap(); });
