@@ -311,3 +311,20 @@ TEST_F(Rendering, WhatAnOpaquePictureHidesOfTheBackgroundIsNotDrawn)
         largestChange = std::max(largestChange, std::abs(drawn.pixels[i] - expected.pixels[i]));
     EXPECT_LE(largestChange, 1);
 }
+
+TEST_F(Rendering, TilesThatMeetCoverTheScreenOnlyWithoutAGap)
+{
+    struct Tiling {
+        double seam;    ///< Where the lower tile ends.
+        double upperAt; ///< Where the upper one begins.
+        bool covers;
+    };
+    for (const Tiling tiling :
+         {Tiling{500.25, 500.25, true}, {600, 400, true}, {500, 500.5, false}, {960, 960, true}}) {
+        scene().removeAllChildren();
+        scene().addChild(box(red, {0, 0, 640, tiling.seam}));
+        scene().addChild(box(blue, {0, tiling.upperAt, 640, 960 - tiling.upperAt}));
+        tick();
+        EXPECT_EQ(draw().coversVisibleArea(), tiling.covers) << "seam at " << tiling.seam;
+    }
+}

@@ -86,11 +86,13 @@ void SplashLayer::countLaunch()
     store.setBool(GAME_KEY::IS_ONCE_GAME, true);
     store.setInt(GAME_KEY::PLAY_GAME_TIME,
                  std::min(store.getInt(GAME_KEY::PLAY_GAME_TIME), INT_MAX - 1) + 1);
-    store.flush();
 }
 
 void SplashLayer::startPreload()
 {
+    // The count of launches is written here and not as it is made: a write waits for the disk,
+    // and the first frame should not.
+    game_.store.flush();
     game_.dataUser();
     add<SheetPreloader>(game_, [this] { awaitTap(); });
 }

@@ -106,6 +106,34 @@ void cutOut(const Box& box, const Box& hole, std::vector<Box>& left)
         left.push_back({hole.right, bottom, box.right, top});
 }
 
+/// Whether the upright ones among `quads` together cover `area`, such as the tiles of a
+/// scrolling background, of which no one alone fills the screen.
+bool covers(std::span<const DrawList::Quad> quads, const Box& area)
+{
+    std::vector<Box> uncovered{area};
+    std::vector<Box> left;
+    for (const DrawList::Quad& quad : quads) {
+        const auto upright = uprightOf(quad);
+        if (!upright)
+            continue;
+        const Box box = boxOf(*upright);
+        left.clear();
+        for (const Box& part : uncovered) {
+            if (part.overlaps(box))
+                cutOut(part, box, left);
+            else
+                left.push_back(part);
+        }
+        std::swap(uncovered, left);
+        if (uncovered.empty())
+            return true;
+        // A screen left in this many pieces is not going to be covered.
+        if (uncovered.size() > 64)
+            return false;
+    }
+    return false;
+}
+
 } // namespace
 
 void DrawList::begin(Size visibleSize)
@@ -131,12 +159,8 @@ void DrawList::end()
     };
     if (!drawsFreely(first.state))
         return;
-    const auto bottomQuad = uprightOf(quads_[first.firstQuad]);
-    if (bottomQuad) {
-        const Box box = boxOf(*bottomQuad);
-        coversVisibleArea_ = box.left <= 0 && box.bottom <= 0 && box.right >= visible.right &&
-                             box.top >= visible.top;
-    }
+    coversVisibleArea_ =
+        covers(std::span(quads_).subspan(first.firstQuad, first.quadCount), visible);
 
     // Holes smaller than this cost more in vertices than they spare in pixels.
     constexpr float smallestHole = 32;

@@ -61,8 +61,8 @@ public:
     /// which the software renderer would otherwise fill twice. Call it when the frame is complete.
     void end();
 
-    /// Whether, before `end` cut it, the first quad was an opaque picture that filled all that the
-    /// list shows, so that nothing beneath it can be seen.
+    /// Whether, before `end` cut them, the upright opaque pictures at the bottom of the list filled
+    /// all that it shows between them, so that nothing beneath them can be seen.
     bool coversVisibleArea() const { return coversVisibleArea_; }
 
     void addRect(const Transform& transform, const Rect& rect, const Paint& paint);
