@@ -149,6 +149,28 @@ TEST(Hud, SuppliesAreSpentThenOfferedAndTheButtonsDieWithTheBattle)
     EXPECT_THAT(player.look().controls, testing::IsEmpty());
 }
 
+TEST(Hud, TheBombsFlashIsReadOnlyWhileThereIsABomb)
+{
+    constexpr std::string_view flash = "res/animation/bb_anim.plist";
+    HudGame player;
+    const FrameCache& frames = player.game().assets.frames;
+    ASSERT_GT(player.profile().getBoomNum(), 0);
+    EXPECT_TRUE(frames.hasSheet(flash));
+
+    player.hud->removeFromParent();
+    recordOf(player.profile()).boomNum = 0;
+    player.wait(1);
+    EXPECT_FALSE(frames.hasSheet(flash)) << "it goes with the HUD that held it";
+    player.hud = player.game().scene().add<MainLayerUI>(player.game(), 4);
+    player.wait(1);
+    EXPECT_FALSE(frames.hasSheet(flash));
+
+    player.press("Button_1");
+    player.press(ENGLISH::buyNow);
+    player.wait(1s);
+    EXPECT_TRUE(frames.hasSheet(flash)) << "bombs bought in the fight bring it in";
+}
+
 TEST(Hud, NothingCutsTheCountdownAfterAPauseShort)
 {
     HudGame player;

@@ -50,16 +50,12 @@ std::unique_ptr<Node> newPickUpBanner(const Display& display, std::string_view f
     return banner;
 }
 
-AnimationPtr bombAnimation(const Display& display)
-{
-    return display.cachedAnimation("bb2", "bb2_{}.png", 21, 0.1s);
-}
-
 std::unique_ptr<Node> newBombFlash(const Display& display)
 {
     auto flash = display.newSprite("#bb2_1.png", display.center());
     flash->setScale(4);
-    flash->runAction(sequence(animate(bombAnimation(display)), removeSelf()));
+    flash->runAction(
+        sequence(animate(display.cachedAnimation("bb2", "bb2_{}.png", 21, 0.1s)), removeSelf()));
     return flash;
 }
 

@@ -16,7 +16,8 @@ std::unique_ptr<engine::Node> newRisingBanner(const Display& display, std::strin
 std::unique_ptr<engine::Node> newPickUpBanner(const Display& display, std::string_view frame,
                                               engine::Vec2 at);
 
-engine::AnimationPtr bombAnimation(const Display& display);
+/// The flash of a bomb. Its sheet, one of the largest of the battle, is read only while the fighter
+/// has bombs in stock.
 std::unique_ptr<engine::Node> newBombFlash(const Display& display);
 
 /// Each calls `done` when it has blinked. The banner of a defeat stays.

@@ -4,6 +4,7 @@
 #include "app/layers/battle/PauseDialog.h"
 #include "app/layers/common/GiftLayer.h"
 #include "app/layers/guide/Guide.h"
+#include "config/Images.h"
 #include "config/Keys.h"
 #include "config/Layouts.h"
 #include "engine/ui/ImageView.h"
@@ -102,6 +103,8 @@ void MainLayerUI::tellBattle(Command type, Holder holder)
 
 void MainLayerUI::refreshCounts()
 {
+    if (game_.dataUser().getBoomNum() > 0 && !bombFlash_)
+        bombFlash_ = game_.display.holdSpriteFramesWithFile(GAME_IMAGE::BB_ANIM_FILE);
     layout_.get<Label>("Button_1/Label_2").setNumber(game_.dataUser().getBoomNum());
     layout_.get<Label>("Button_2/Label_2").setNumber(game_.dataUser().getProtectNum());
 }

@@ -46,6 +46,8 @@ private:
     HpBar& hpBar_;
     BossPanel bossPanel_;
     Guide& guide_;
+    /// The sheet of the bomb's flash, from the moment the fighter has a bomb.
+    engine::SheetHold bombFlash_;
 
     /// There from the pause to the end of the countdown.
     engine::Handle<Node> pauseDialog_;

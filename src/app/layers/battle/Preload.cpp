@@ -1,7 +1,6 @@
 #include "app/layers/battle/Preload.h"
 
 #include "app/Game.h"
-#include "app/layers/battle/Banners.h"
 #include "app/layers/battle/MainBg.h"
 #include "app/layers/battle/Tips.h"
 #include "app/sprites/Boss.h"
@@ -17,7 +16,7 @@ namespace {
 
 constexpr int fallbackScene = 6;
 
-constexpr std::array<std::string_view, 13> battleSheets{
+constexpr std::array<std::string_view, 12> battleSheets{
     GAME_IMAGE::PLAYER_BULLET_FILE,
     GAME_IMAGE::ANIMATION_BURN_FILE,
     GAME_IMAGE::ANIMATION_HIT_FILE,
@@ -25,7 +24,6 @@ constexpr std::array<std::string_view, 13> battleSheets{
     GAME_IMAGE::ENEMY_PLANE_FILE,
     GAME_IMAGE::REWARD_FILE,
     GAME_IMAGE::JET_FILE,
-    GAME_IMAGE::BB_ANIM_FILE,
     "res/animation/enemy_burn.plist",
     "res/reward/E_mainLayer.plist",
     GAME_IMAGE::GAME_OVER_FILE,
@@ -89,7 +87,9 @@ void preloadBattle(Game& game, int levelID)
     Enemy::preload(game, enemiesOf(game.tables().dataLevel, levelID));
     Tips::preload(game);
     burnAnimation(game);
-    bombAnimation(game.display);
+    // Bombs bought in the fight bring theirs in while the fight waits for the purchase.
+    if (game.dataUser().getBoomNum() > 0)
+        game.display.addSpriteFramesWithFile(GAME_IMAGE::BB_ANIM_FILE);
     // The menus' pictures and the decoding have left holes in the heap.
     returnFreePages();
 }
