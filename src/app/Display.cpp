@@ -112,9 +112,9 @@ void Display::addSpriteFramesWithFile(std::string_view list, std::string_view te
     assets_.frames.addSheet(list, texture);
 }
 
-SheetHold Display::holdSpriteFramesWithFile(std::string_view list) const
+SheetHold Display::holdSpriteFramesWithFile(std::string_view list, std::string_view texture) const
 {
-    return assets_.frames.hold(list);
+    return assets_.frames.hold(list, texture);
 }
 
 void Display::removeSpriteFramesWithFile(std::string_view list) const

@@ -70,7 +70,8 @@ public:
     void addSpriteFramesWithFile(std::string_view list, std::string_view texture = {}) const;
     void removeSpriteFramesWithFile(std::string_view list) const;
     /// Loads a sheet for as long as the hold lives.
-    [[nodiscard]] engine::SheetHold holdSpriteFramesWithFile(std::string_view list) const;
+    [[nodiscard]] engine::SheetHold holdSpriteFramesWithFile(std::string_view list,
+                                                             std::string_view texture = {}) const;
 
 private:
     void echoError(std::string_view problem, std::string_view subject) const;

@@ -34,14 +34,18 @@ constexpr double eyeLevel = 480;
 
 constexpr Rect firstLevelHole = Rect::around(levelPosition(1) + Vec2{0, 8}, {90, 90});
 
-void loadSheets(const Display& display)
+/// The map's own sheets go with it.
+std::vector<SheetHold> holdSheets(const Display& display)
 {
     using namespace GAME_IMAGE;
-    display.addSpriteFramesWithFile(ZHUJIEMIAN_FILE, ZHUJIEMIAN_IMG);
-    display.addSpriteFramesWithFile(WORLD_FILE, WORLD_IMAGE);
-    display.addSpriteFramesWithFile(WORLD_STAR_FILE, WORLD_STAR_IMAGE);
-    display.addSpriteFramesWithFile(FIREBALL_FILE, FIREBALL_IMG);
-    display.addSpriteFramesWithFile(ITEM_ANIMATE_FILE, ITEM_ANIMATE_IMG);
+    std::vector<SheetHold> holds;
+    for (const auto& [list, texture] : {std::pair{ZHUJIEMIAN_FILE, ZHUJIEMIAN_IMG},
+                                        {WORLD_FILE, WORLD_IMAGE},
+                                        {WORLD_STAR_FILE, WORLD_STAR_IMAGE},
+                                        {FIREBALL_FILE, FIREBALL_IMG},
+                                        {ITEM_ANIMATE_FILE, ITEM_ANIMATE_IMG}})
+        holds.push_back(display.holdSpriteFramesWithFile(list, texture));
+    return holds;
 }
 
 } // namespace
@@ -53,7 +57,7 @@ MapLayer::MapLayer(Game& game, MapOptions options)
       guide_(add<Guide>(game))
 {
     game.app.gIsGuiding = false;
-    loadSheets(game.display);
+    sheets_ = holdSheets(game.display);
     addPlanes();
     add<MapHeader>(game, progress_.stars, options, *this);
 

@@ -22,6 +22,7 @@ private:
     void showStarNotice(int level);
     bool isCovered() const;
 
+    std::vector<engine::SheetHold> sheets_;
     const CampaignProgress progress_;
     ParallaxView& view_;
     Guide& guide_;
