@@ -122,10 +122,12 @@ Image decodePngOrJpeg(std::string_view file)
 
     // A picture without alpha, such as a JPEG, is opaque: it is neither premultiplied nor searched.
     const bool opaque = decoded->format->BytesPerPixel == 3;
-    const Surface converted(
-        SDL_ConvertSurfaceFormat(decoded.get(),
-                                 opaque ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32, 0),
-        SDL_FreeSurface);
+    const std::uint32_t format = opaque ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32;
+    // Most pictures come in the wanted order of bytes already, and are then not copied twice.
+    const bool isInOrder = decoded->format->format == format;
+    const Surface copy(isInOrder ? nullptr : SDL_ConvertSurfaceFormat(decoded.get(), format, 0),
+                       SDL_FreeSurface);
+    const SDL_Surface* const converted = isInOrder ? decoded.get() : copy.get();
     require(converted != nullptr, "the picture's pixel format is unknown");
     Image image{converted->w, converted->h, {}, opaque ? Channels::rgb : Channels::rgba};
     const std::size_t rowBytes = bytesPerPixel(image.channels) * image.width;
