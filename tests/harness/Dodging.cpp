@@ -34,6 +34,18 @@ constexpr std::array hops{14.0, 32.0, 60.0, 100.0, 160.0, 250.0};
 constexpr double edgeZone = 70;
 constexpr double edgeCost = 2;
 
+/// The ways that the courses head, worked out once, for a search makes them every few ticks.
+const std::array<Vec2, headings>& ways()
+{
+    static const std::array<Vec2, headings> ways = [] {
+        std::array<Vec2, headings> each;
+        for (std::size_t i = 0; i < headings; ++i)
+            each[i] = direction(360.0 * static_cast<double>(i) / headings);
+        return each;
+    }();
+    return ways;
+}
+
 /// Straight to `end` at full speed, then staying there.
 struct Course {
     Vec2 end;
@@ -143,7 +155,7 @@ Vec2 safestCourse(Vec2 from, Vec2 goal, const Rect& area, std::span<const Threat
     courses[0] = plot(from, goal, goal, area);
     courses[1] = plot(from, from, goal, area);
     for (std::size_t i = 0; i < headings; ++i) {
-        const Vec2 way = direction(360.0 * static_cast<double>(i) / headings);
+        const Vec2 way = ways()[i];
         for (std::size_t hop = 0; hop < hops.size(); ++hop)
             courses[2 + i * hops.size() + hop] = plot(from, from + way * hops[hop], goal, area);
     }

@@ -6,6 +6,7 @@
 #include "support/DriverAllocations.h"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace orbilune {
 
@@ -47,6 +48,8 @@ void Harness::restart()
                               options_.visibleSize, options_.platform, &host,
                               AsyncDelivery::nextTick},
                   allScreens());
+    if (options_.isNeverShown)
+        game_->assets.textures.readSizesOnly();
     game_->app.run();
 }
 
@@ -119,6 +122,8 @@ Look Harness::look() const
 
 void Harness::shot(const std::string& file)
 {
+    if (options_.isNeverShown)
+        throw std::logic_error("a game that is never shown has no pixels to take a shot of");
     [[maybe_unused]] const testing_support::DriverAllocations driver;
     const Viewport whole{0, 0, static_cast<int>(options_.visibleSize.width),
                          static_cast<int>(std::lround(options_.visibleSize.height))};

@@ -15,6 +15,8 @@ struct HarnessOptions {
     engine::DateTime time{2026, 3, 14, 10, 0, 0};
     bool usesSoundCard = false; ///< In place of the recording audio.
     std::filesystem::path entryFolder = engine::programFolder(); ///< The folder that holds "res".
+    /// Reads only the sizes of pictures, which is all that a game needs that no shot is taken of.
+    bool isNeverShown = false;
 };
 
 class MainLayer;

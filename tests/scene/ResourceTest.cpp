@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+
 using namespace engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -210,4 +212,40 @@ TEST_F(Resources, APictureDecodedAheadGoesToItsFirstLoadUnlessAPurgeCameFirst)
     assets.purge();
     EXPECT_FALSE(assets.textures.load("forgotten.png"));
     EXPECT_THAT(log.errors, ElementsAre(StartsWith("missing.png"), StartsWith("forgotten.png")));
+}
+
+TEST_F(Resources, APicturesHeaderGivesTheSizeThatDecodingItDoes)
+{
+    int measured = 0;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(programFolder() / "res")) {
+        const std::string name = entry.path().filename().string();
+        if (!name.ends_with(".png") && !name.ends_with(".jpg") && !name.ends_with(".ccz"))
+            continue;
+        const std::string path = entry.path().lexically_relative(programFolder()).string();
+        const std::string file = *files.read(path);
+        const Image size = measureImage(file);
+        const Image decoded = decodeImage(file);
+        EXPECT_EQ(std::pair(size.width, size.height), std::pair(decoded.width, decoded.height))
+            << path;
+        EXPECT_TRUE(size.pixels.empty()) << path;
+        ++measured;
+    }
+    EXPECT_GT(measured, 100);
+
+    const std::string png = *files.read(std::string(rippleTexture));
+    const std::string packed = *files.read("res/animation/hit.pvr.ccz");
+    std::string wide = png;
+    wide.replace(16, 4, std::string("\0\0\x40\0", 4)); // 16384 pixels wide
+    for (const auto& [name, file, problem] : std::initializer_list<std::array<std::string, 3>>{
+             {"words", "words", "not a picture"},
+             {"a PNG cut short", png.substr(0, 20), "damaged"},
+             {"a PNG too wide", wide, "1 to 4096"},
+             {"a JPEG without a frame", std::string("\xff\xd8\xff\xd9", 4), "damaged"},
+             {"a packed picture cut short", packed.substr(0, 30), "damaged"},
+         }) {
+        EXPECT_THAT([&] { measureImage(file); },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr(problem)))
+            << name;
+    }
 }

@@ -7,7 +7,9 @@
 
 namespace orbilune {
 
-CampaignGame::CampaignGame(int level) : HubGame({.visibleSize = screenFor(level)}), level_(level) {}
+CampaignGame::CampaignGame(int level)
+    : HubGame({.visibleSize = screenFor(level), .isNeverShown = true}), level_(level)
+{}
 
 engine::Size CampaignGame::screenFor(int level)
 {

@@ -5,7 +5,8 @@
 namespace orbilune {
 
 /// A game that has been through its tutorial, on the screen that a level of the campaign is flown
-/// on: the levels take turns at the shortest, the usual and the tallest screen.
+/// on: the levels take turns at the shortest, the usual and the tallest screen. It is flown and
+/// never shown, so it reads only the sizes of its pictures.
 class CampaignGame : public HubGame {
 public:
     explicit CampaignGame(int level);

@@ -141,6 +141,75 @@ Image decodePngOrJpeg(std::string_view file)
     return image;
 }
 
+/// The PVR header at the start of a deflated PVR file, inflated no further than the header.
+Image measurePvr(std::string_view file)
+{
+    constexpr std::size_t headerSize = 16;
+    constexpr std::size_t pvrHeaderSize = 52;
+    require(file.size() > headerSize, "the file is cut short");
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(file.data());
+
+    std::array<std::uint8_t, pvrHeaderSize> header{};
+    z_stream stream{};
+    require(inflateInit(&stream) == Z_OK, "the compressed data cannot be read");
+    stream.next_in = const_cast<Bytef*>(bytes + headerSize);
+    stream.avail_in = static_cast<uInt>(file.size() - headerSize);
+    stream.next_out = header.data();
+    stream.avail_out = header.size();
+    const int result = inflate(&stream, Z_SYNC_FLUSH);
+    inflateEnd(&stream);
+    require((result == Z_OK || result == Z_STREAM_END) && stream.avail_out == 0,
+            "the compressed data are damaged");
+
+    enum Word { version, channels = 2, bits, height = 6, width, metadataSize = 12 };
+    const auto word = [&](Word index) { return littleEndian(&header[index * 4]); };
+    require(word(version) == 0x03525650, "not a PVR v3 image");
+    require(word(channels) == 0x61626772 && word(bits) == 0x08080808, "not an RGBA8888 image");
+    requireSoundSize(word(width), word(height));
+    require(bigEndian(bytes + 12) ==
+                pvrHeaderSize + word(metadataSize) + rgbaBytes * word(width) * word(height),
+            "the pixels do not match the picture's size");
+    return {static_cast<int>(word(width)), static_cast<int>(word(height))};
+}
+
+std::uint32_t bigEndian16(const std::uint8_t* bytes)
+{
+    return static_cast<std::uint32_t>(bytes[0] << 8 | bytes[1]);
+}
+
+/// The size of a PNG is in its first chunk, and that of a JPEG in its first frame header.
+Image measurePngOrJpeg(std::string_view file)
+{
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(file.data());
+    if (file.starts_with("\x89PNG")) {
+        require(file.size() >= 24 && file.substr(12, 4) == "IHDR", "the picture is damaged");
+        requireSoundSize(bigEndian(bytes + 16), bigEndian(bytes + 20));
+        return {static_cast<int>(bigEndian(bytes + 16)), static_cast<int>(bigEndian(bytes + 20))};
+    }
+    require(file.starts_with("\xff\xd8"), "not a picture");
+    constexpr std::uint8_t firstFrame = 0xc0;
+    constexpr std::uint8_t lastFrame = 0xcf;
+    constexpr std::array<std::uint8_t, 3> notFrames{0xc4, 0xc8, 0xcc};
+    for (std::size_t at = 2; at + 4 <= file.size();) {
+        require(bytes[at] == 0xff, "the picture is damaged");
+        const std::uint8_t marker = bytes[at + 1];
+        if (marker == 0xff) {
+            ++at;
+            continue;
+        }
+        if (marker >= firstFrame && marker <= lastFrame &&
+            std::ranges::find(notFrames, marker) == notFrames.end()) {
+            require(at + 9 <= file.size(), "the picture is damaged");
+            const std::uint32_t height = bigEndian16(bytes + at + 5);
+            const std::uint32_t width = bigEndian16(bytes + at + 7);
+            requireSoundSize(width, height);
+            return {static_cast<int>(width), static_cast<int>(height), {}, Channels::rgb};
+        }
+        at += 2 + bigEndian16(bytes + at + 2);
+    }
+    throw std::runtime_error("the picture is damaged");
+}
+
 } // namespace
 
 std::size_t bytesPerPixel(Channels channels)
@@ -152,6 +221,11 @@ std::size_t bytesPerPixel(Channels channels)
 Image decodeImage(std::string_view file)
 {
     return file.starts_with("CCZ!") ? decodePvr(inflateCcz(file)) : decodePngOrJpeg(file);
+}
+
+Image measureImage(std::string_view file)
+{
+    return file.starts_with("CCZ!") ? measurePvr(file) : measurePngOrJpeg(file);
 }
 
 void savePng(const Image& image, const std::string& path)

@@ -28,6 +28,11 @@ std::size_t bytesPerPixel(Channels channels);
 /// when it is none of these, or is damaged. Any thread may call it.
 Image decodeImage(std::string_view file);
 
+/// Reads only the size of a picture that `decodeImage` takes, from its header, and leaves its
+/// pixels empty: for a game that is never drawn, and lays out by sizes alone. Its channels are
+/// not known, and damaged pixels go unnoticed. Throws when the header is not one of a picture.
+Image measureImage(std::string_view file);
+
 /// Writes an RGBA or RGB image. Throws when the file cannot be written.
 void savePng(const Image& image, const std::string& path);
 

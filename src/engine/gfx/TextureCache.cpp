@@ -16,11 +16,12 @@ struct SdlThreadScope {
 
 } // namespace
 
-std::future<Image> decodeInBackground(const ResourceReader& reader, std::string path)
+std::future<Image> decodeInBackground(const ResourceReader& reader, std::string path,
+                                      ImageReading reading)
 {
-    return std::async(std::launch::async, [&reader, path = std::move(path)] {
+    return std::async(std::launch::async, [&reader, path = std::move(path), reading] {
         const SdlThreadScope scope;
-        return decodeImage(reader.read(path));
+        return reading(reader.read(path));
     });
 }
 
@@ -32,8 +33,7 @@ TexturePtr TextureCache::load(std::string_view path)
             expected_.erase(expected);
             return reader_.guard(path, [&] { return made(image.get()); });
         }
-        return reader_.load(path,
-                            [this](const std::string& file) { return made(decodeImage(file)); });
+        return reader_.load(path, [this](const std::string& file) { return made(reading_(file)); });
     });
 }
 
@@ -41,7 +41,7 @@ void TextureCache::loadAsync(std::string_view path, std::function<void()> done)
 {
     Request request{std::string(path), {}, std::move(done)};
     if (!has(path))
-        request.image = decodeInBackground(reader_, request.path);
+        request.image = decodeInBackground(reader_, request.path, reading_);
     requests_.push_back(std::move(request));
 }
 

@@ -14,8 +14,12 @@ enum class AsyncDelivery {
     nextTick,    ///< On the next tick, waiting if need be, so that every run is the same.
 };
 
+/// What a load makes of an image file.
+using ImageReading = Image (*)(std::string_view file);
+
 /// Decodes an image file of `reader` on a thread of its own. The reader must outlive the answer.
-std::future<Image> decodeInBackground(const ResourceReader& reader, std::string path);
+std::future<Image> decodeInBackground(const ResourceReader& reader, std::string path,
+                                      ImageReading reading = decodeImage);
 
 class TextureCache {
 public:
@@ -25,6 +29,10 @@ public:
 
     /// The texture of an image file, or nothing when it cannot be loaded.
     TexturePtr load(std::string_view path);
+
+    /// Lets the loads from now on read only the sizes of pictures, as `measureImage` does, for a
+    /// game that is never drawn.
+    void readSizesOnly() { reading_ = measureImage; }
 
     /// Decodes on a background thread. `done` is called from `deliver`, also after a failure.
     void loadAsync(std::string_view path, std::function<void()> done);
@@ -69,6 +77,7 @@ private:
 
     const ResourceReader& reader_;
     AsyncDelivery delivery_;
+    ImageReading reading_ = decodeImage;
     ByName<TexturePtr> textures_;
     ByName<std::future<Image>> expected_;
     std::vector<Request> requests_;
