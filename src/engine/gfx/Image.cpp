@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <span>
 #include <stdexcept>
 
 namespace engine {
@@ -13,6 +14,8 @@ namespace {
 
 constexpr std::uint32_t largestSide = 4096;
 constexpr std::size_t rgbaBytes = 4;
+/// A deflated file starts with its kind and the size of what it inflates to, in 16 bytes.
+constexpr std::size_t cczHeaderSize = 16;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -72,9 +75,8 @@ void finish(Image& image, bool straightAlpha)
 
 std::vector<std::uint8_t> inflateCcz(std::string_view file)
 {
-    constexpr std::size_t headerSize = 16;
     constexpr std::size_t largestContents = largestSide * largestSide * rgbaBytes + 1024;
-    require(file.size() > headerSize, "the file is cut short");
+    require(file.size() > cczHeaderSize, "the file is cut short");
 
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(file.data());
     uLongf size = bigEndian(bytes + 12);
@@ -82,30 +84,46 @@ std::vector<std::uint8_t> inflateCcz(std::string_view file)
 
     std::vector<std::uint8_t> contents(size);
     const int result =
-        uncompress(contents.data(), &size, bytes + headerSize, file.size() - headerSize);
+        uncompress(contents.data(), &size, bytes + cczHeaderSize, file.size() - cczHeaderSize);
     require(result == Z_OK && size == contents.size(), "the compressed data are damaged");
     return contents;
 }
 
-Image decodePvr(std::vector<std::uint8_t> file)
-{
-    enum Word { version, flags, channels, bits, height = 6, width, metadataSize = 12, wordCount };
-    constexpr std::size_t headerSize = wordCount * 4;
-    constexpr std::uint32_t premultiplied = 2;
-    const auto word = [&](Word index) { return littleEndian(&file[index * 4]); };
+/// What the header of a PVR v3 image of RGBA8888 pixels says.
+struct PvrHeader {
+    static constexpr std::size_t size = 52;
 
-    require(file.size() >= headerSize && word(version) == 0x03525650, "not a PVR v3 image");
+    std::uint32_t width;
+    std::uint32_t height;
+    std::size_t pixelsStart;
+    bool straightAlpha;
+};
+
+/// Reads the header at the start of `header`, of a PVR file of `fileSize` bytes in all. Throws
+/// when it is not one of a sound picture, or its pixels would not fill the file exactly.
+PvrHeader readPvrHeader(std::span<const std::uint8_t> header, std::size_t fileSize)
+{
+    enum Word { version, flags, channels, bits, height = 6, width, metadataSize = 12 };
+    constexpr std::uint32_t premultiplied = 2;
+    require(header.size() >= PvrHeader::size, "not a PVR v3 image");
+    const auto word = [&](Word index) { return littleEndian(&header[index * 4]); };
+
+    require(word(version) == 0x03525650, "not a PVR v3 image");
     require(word(channels) == 0x61626772 && word(bits) == 0x08080808, "not an RGBA8888 image");
     requireSoundSize(word(width), word(height));
-    const std::size_t start = headerSize + word(metadataSize);
-    require(file.size() == start + rgbaBytes * word(width) * word(height),
+    const std::size_t start = PvrHeader::size + word(metadataSize);
+    require(fileSize == start + rgbaBytes * word(width) * word(height),
             "the pixels do not match the picture's size");
+    return {word(width), word(height), start, (word(flags) & premultiplied) == 0};
+}
 
-    Image image{static_cast<int>(word(width)), static_cast<int>(word(height))};
-    const bool straightAlpha = (word(flags) & premultiplied) == 0;
-    file.erase(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(start));
+Image decodePvr(std::vector<std::uint8_t> file)
+{
+    const PvrHeader header = readPvrHeader(file, file.size());
+    Image image{static_cast<int>(header.width), static_cast<int>(header.height)};
+    file.erase(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(header.pixelsStart));
     image.pixels = std::move(file);
-    finish(image, straightAlpha);
+    finish(image, header.straightAlpha);
     return image;
 }
 
@@ -141,19 +159,17 @@ Image decodePngOrJpeg(std::string_view file)
     return image;
 }
 
-/// The PVR header at the start of a deflated PVR file, inflated no further than the header.
+/// The size of a deflated PVR file, from its header, inflated no further than the header.
 Image measurePvr(std::string_view file)
 {
-    constexpr std::size_t headerSize = 16;
-    constexpr std::size_t pvrHeaderSize = 52;
-    require(file.size() > headerSize, "the file is cut short");
+    require(file.size() > cczHeaderSize, "the file is cut short");
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(file.data());
 
-    std::array<std::uint8_t, pvrHeaderSize> header{};
+    std::array<std::uint8_t, PvrHeader::size> header{};
     z_stream stream{};
     require(inflateInit(&stream) == Z_OK, "the compressed data cannot be read");
-    stream.next_in = const_cast<Bytef*>(bytes + headerSize);
-    stream.avail_in = static_cast<uInt>(file.size() - headerSize);
+    stream.next_in = const_cast<Bytef*>(bytes + cczHeaderSize);
+    stream.avail_in = static_cast<uInt>(file.size() - cczHeaderSize);
     stream.next_out = header.data();
     stream.avail_out = header.size();
     const int result = inflate(&stream, Z_SYNC_FLUSH);
@@ -161,15 +177,8 @@ Image measurePvr(std::string_view file)
     require((result == Z_OK || result == Z_STREAM_END) && stream.avail_out == 0,
             "the compressed data are damaged");
 
-    enum Word { version, channels = 2, bits, height = 6, width, metadataSize = 12 };
-    const auto word = [&](Word index) { return littleEndian(&header[index * 4]); };
-    require(word(version) == 0x03525650, "not a PVR v3 image");
-    require(word(channels) == 0x61626772 && word(bits) == 0x08080808, "not an RGBA8888 image");
-    requireSoundSize(word(width), word(height));
-    require(bigEndian(bytes + 12) ==
-                pvrHeaderSize + word(metadataSize) + rgbaBytes * word(width) * word(height),
-            "the pixels do not match the picture's size");
-    return {static_cast<int>(word(width)), static_cast<int>(word(height))};
+    const PvrHeader read = readPvrHeader(header, bigEndian(bytes + 12));
+    return {static_cast<int>(read.width), static_cast<int>(read.height)};
 }
 
 std::uint32_t bigEndian16(const std::uint8_t* bytes)
