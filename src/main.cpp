@@ -28,6 +28,9 @@ constexpr Platform thisPlatform = Platform::mac;
 constexpr Platform thisPlatform = Platform::desktop;
 #endif
 
+/// Where the driver's binaries of the shaders are kept, in the writable folder.
+constexpr std::string_view shaderFolder = "shaders";
+
 struct Options {
     std::string saveDir;
     std::string size;
@@ -44,15 +47,14 @@ void play(const Options& options, Log& log)
                                                           : std::filesystem::path(options.saveDir),
                                   DEFAULT_VERSION_CODE, log);
 
-    // The splash's pictures are decoded while the window and its drawing context are made, which
-    // takes the system a good tenth of a second.
+    // The splash's pictures are decoded while the window and its drawing context are made.
     const ResourceReader reader(files, log);
     std::vector<std::pair<std::string_view, std::future<Image>>> firstPictures;
-    for (const std::string_view path : SplashLayer::firstPictures)
-        firstPictures.emplace_back(path, decodeInBackground(reader, std::string(path)));
-
-    Window window(wanted);
-    Renderer renderer(files, log, greyShader);
+    Window window(wanted, [&] {
+        for (const std::string_view path : SplashLayer::firstPictures)
+            firstPictures.emplace_back(path, decodeInBackground(reader, std::string(path)));
+    });
+    Renderer renderer(files, log, greyShader, files.writableFolder() / shaderFolder);
     LateAudio audio([&] { return openAudio(files, log); });
     const SystemClock clock;
 
@@ -63,7 +65,11 @@ void play(const Options& options, Log& log)
     for (auto& [path, image] : firstPictures)
         game.assets.textures.expect(path, std::move(image));
     game.app.run();
-    runMainLoop(game, window, renderer, signals, [&] { audio.open(); });
+    runMainLoop(game, window, renderer, signals, [&] {
+        audio.open();
+        renderer.keepNewPrograms();
+    });
+    renderer.keepNewPrograms();
 }
 
 } // namespace

@@ -52,11 +52,12 @@ GLint pixel(double coordinate)
     return static_cast<GLint>(std::lround(coordinate));
 }
 
-void attachShader(GLuint program, GLenum kind, const std::string& source)
+void attachShader(GLuint program, GLenum kind, std::string_view source)
 {
     const GLuint shader = glCreateShader(kind);
-    const char* text = source.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
+    const char* text = source.data();
+    const auto length = static_cast<GLint>(source.size());
+    glShaderSource(shader, 1, &text, &length);
     glCompileShader(shader);
     glAttachShader(program, shader);
     glDeleteShader(shader);
@@ -117,9 +118,11 @@ void drawQuads(std::size_t first, std::size_t count)
 
 } // namespace
 
-Renderer::Renderer(const Files& files, Log& log, const ShaderFiles& greyShader)
+Renderer::Renderer(const Files& files, Log& log, const ShaderFiles& greyShader,
+                   std::filesystem::path programFolder)
     : log_(log),
-      plain_(link(plainVertexShader, plainFragmentShader)),
+      binaries_(std::move(programFolder)),
+      plain_(build({plainVertexShader, plainFragmentShader})),
       greyFiles_(greyShader),
       greyVertex_(files.read(greyShader.vertex).value_or("")),
       greyFragment_(files.read(greyShader.fragment).value_or("")),
@@ -169,30 +172,40 @@ void Renderer::leave(TextureCache& cache)
 const Renderer::Program& Renderer::greyProgram()
 {
     if (!grey_) {
-        grey_ = link(greyVertex_, greyFragment_);
+        grey_ = build({greyVertex_, greyFragment_});
         if (grey_->name == 0)
             log_.error("{}, {}: cannot build the shader", greyFiles_.vertex, greyFiles_.fragment);
     }
     return grey_->name != 0 ? *grey_ : plain_;
 }
 
-Renderer::Program Renderer::link(const std::string& vertexSource, const std::string& fragmentSource)
+Renderer::Program Renderer::build(const ProgramSources& sources)
 {
-    const GLuint program = glCreateProgram();
-    attachShader(program, GL_VERTEX_SHADER, vertexSource);
-    attachShader(program, GL_FRAGMENT_SHADER, fragmentSource);
-    glBindAttribLocation(program, position, "a_position");
-    glBindAttribLocation(program, texCoord, "a_texCoord");
-    glBindAttribLocation(program, color, "a_color");
-    glLinkProgram(program);
+    GLuint program = binaries_.load(sources);
+    if (program == 0) {
+        program = glCreateProgram();
+        attachShader(program, GL_VERTEX_SHADER, sources.vertex);
+        attachShader(program, GL_FRAGMENT_SHADER, sources.fragment);
+        glBindAttribLocation(program, position, "a_position");
+        glBindAttribLocation(program, texCoord, "a_texCoord");
+        glBindAttribLocation(program, color, "a_color");
+        glLinkProgram(program);
 
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        glDeleteProgram(program);
-        return {};
+        GLint linked = GL_FALSE;
+        glGetProgramiv(program, GL_LINK_STATUS, &linked);
+        if (!linked) {
+            glDeleteProgram(program);
+            return {};
+        }
+        unkept_.emplace_back(program, sources);
     }
     return {program, glGetUniformLocation(program, "u_visibleSize")};
+}
+
+void Renderer::keepNewPrograms()
+{
+    for (const auto& [program, sources] : std::exchange(unkept_, {}))
+        binaries_.keep(program, sources);
 }
 
 void Renderer::clear(const DrawList& list, const Viewport& viewport, WindowSize window) const

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/gfx/DrawList.h"
+#include "engine/gfx/ProgramBinaries.h"
 #include "engine/gfx/Texture.h"
 #include "engine/platform/Viewport.h"
 
+#include <filesystem>
 #include <optional>
 #include <string_view>
 
@@ -23,7 +25,10 @@ struct ShaderFiles {
 /// life.
 class Renderer {
 public:
-    Renderer(const Files& files, Log& log, const ShaderFiles& greyShader);
+    /// Keeps the binaries of its shader programs in `programFolder`, when there is one, so that
+    /// later starts need not compile them.
+    Renderer(const Files& files, Log& log, const ShaderFiles& greyShader,
+             std::filesystem::path programFolder = {});
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();
@@ -45,6 +50,10 @@ public:
     /// Deletes the copies of the textures that nobody holds any more. Drawing does it too.
     void releaseDeadTextures();
 
+    /// Keeps the binaries of the programs compiled since the last call. Writing waits for the
+    /// disk, so it is left to a moment when no frame is awaited.
+    void keepNewPrograms();
+
 private:
     struct Program {
         unsigned name = 0;
@@ -56,12 +65,15 @@ private:
         unsigned name = 0;
     };
 
-    static Program link(const std::string& vertexSource, const std::string& fragmentSource);
+    /// From a kept binary where there is one, else compiled.
+    Program build(const ProgramSources& sources);
     const Program& greyProgram();
     void bind(const Texture& texture);
     void clear(const DrawList& list, const Viewport& viewport, WindowSize window) const;
 
     Log& log_;
+    ProgramBinaries binaries_;
+    std::vector<std::pair<unsigned, ProgramSources>> unkept_;
     Program plain_;
     // The grey shader is built when it is first needed, since the first frames never need it.
     ShaderFiles greyFiles_;

@@ -57,7 +57,7 @@ SDL_GLContext createContext(SDL_Window* window)
 
 } // namespace
 
-Window::VideoSystem::VideoSystem(bool offscreen)
+Window::VideoSystem::VideoSystem(bool offscreen, const std::function<void()>& opened)
 {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -78,6 +78,8 @@ Window::VideoSystem::VideoSystem(bool offscreen)
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw SetupError("Cannot open a display: no X11 or Wayland desktop was found");
     }
+    if (opened)
+        opened();
 }
 
 Window::VideoSystem::~VideoSystem()
@@ -85,8 +87,8 @@ Window::VideoSystem::~VideoSystem()
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Window::Window(const WindowOptions& options)
-    : video_(options.offscreen),
+Window::Window(const WindowOptions& options, const std::function<void()>& meanwhile)
+    : video_(options.offscreen, meanwhile),
       firstSize_(options.size.value_or(windowSizeFor(desktopSize()))),
       visibleSize_(options.design ? visibleSizeFor(firstSize_, *options.design)
                                   : Size{1.0 * firstSize_.width, 1.0 * firstSize_.height}),

@@ -4,6 +4,7 @@
 #include "engine/platform/InputTranslator.h"
 #include "engine/platform/Viewport.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,8 +25,13 @@ struct WindowOptions {
 /// as it lives.
 class Window {
 public:
-    /// Throws SetupError when there is no display or no OpenGL ES 2.
-    explicit Window(const WindowOptions& options);
+    /// Throws SetupError when there is no display or no OpenGL ES 2. `meanwhile`, when given, is
+    /// called once the display is open and before the window is made, to start work that can run
+    /// beside the making of the window and its context, which takes the system a good tenth of a
+    /// second. Threads started before the display is open would slow its opening: the C library
+    /// reads files without locking only while a process has one thread, and the display's set-up
+    /// reads its table of compose keys, half a megabyte, a character at a time.
+    explicit Window(const WindowOptions& options, const std::function<void()>& meanwhile = {});
 
     /// In design units. It is fixed at the start: resizing the window only scales the picture.
     Size visibleSize() const { return visibleSize_; }
@@ -46,7 +52,7 @@ public:
 
 private:
     struct VideoSystem {
-        explicit VideoSystem(bool offscreen);
+        VideoSystem(bool offscreen, const std::function<void()>& opened);
         VideoSystem(const VideoSystem&) = delete;
         VideoSystem& operator=(const VideoSystem&) = delete;
         ~VideoSystem();
