@@ -5,6 +5,9 @@
 #include "scene/Stage.h"
 #include "support/DriverAllocations.h"
 
+#include <filesystem>
+#include <fstream>
+
 using namespace engine;
 
 namespace {
@@ -327,4 +330,64 @@ TEST_F(Rendering, TilesThatMeetCoverTheScreenOnlyWithoutAGap)
         tick();
         EXPECT_EQ(draw().coversVisibleArea(), tiling.covers) << "seam at " << tiling.seam;
     }
+}
+
+TEST_F(Rendering, ShaderProgramsAreKeptAndLinkedFromTheirBinariesAtTheNextStart)
+{
+    scene().addChild(box(red, {0, 0, 100, 100}));
+    scene().addChild(box(blue, {200, 0, 100, 100})).setGrey(true);
+    const std::filesystem::path kept = folder.path() / "shaders";
+    const auto keptFiles = [&] {
+        std::vector<std::filesystem::path> files;
+        if (std::filesystem::exists(kept))
+            for (const auto& entry : std::filesystem::directory_iterator(kept))
+                files.push_back(entry.path());
+        return files;
+    };
+
+    const Viewport whole{0, 0, 640, 960};
+    [[maybe_unused]] const testing_support::DriverAllocations driver;
+    const Window screen({.size = WindowSize{whole.width, whole.height}, .offscreen = true});
+    const ShaderFiles grey{"res/cui/newui/gray.vsh", "res/cui/newui/gray.fsh"};
+    const auto drawn = [&](Renderer& renderer) {
+        renderer.render(draw(), whole, {whole.width, whole.height});
+        return Renderer::capture(whole).pixels;
+    };
+
+    std::vector<std::uint8_t> compiled;
+    {
+        Renderer renderer(files, log, grey, kept);
+        compiled = drawn(renderer);
+        EXPECT_TRUE(keptFiles().empty()) << "written before it was asked to";
+        renderer.keepNewPrograms();
+    }
+    const std::vector<std::filesystem::path> binaries = keptFiles();
+    ASSERT_EQ(binaries.size(), 2U) << "the sprite shader and the grey one";
+
+    {
+        Renderer renderer(files, log, grey, kept);
+        EXPECT_EQ(drawn(renderer), compiled);
+        // Both came from their binaries, so there is nothing new to keep.
+        std::filesystem::remove_all(kept);
+        renderer.keepNewPrograms();
+        EXPECT_TRUE(keptFiles().empty());
+    }
+
+    // A binary that the driver refuses, such as one of another driver, is compiled afresh.
+    {
+        Renderer renderer(files, log, grey, kept);
+        drawn(renderer);
+        renderer.keepNewPrograms();
+    }
+    for (const std::filesystem::path& binary : keptFiles())
+        std::ofstream(binary, std::ios::binary) << "not a program of this driver";
+    {
+        Renderer renderer(files, log, grey, kept);
+        EXPECT_EQ(drawn(renderer), compiled);
+        renderer.keepNewPrograms();
+    }
+    for (const std::filesystem::path& binary : keptFiles())
+        EXPECT_GT(std::filesystem::file_size(binary), 100U) << binary;
+    EXPECT_EQ(keptFiles().size(), 2U);
+    EXPECT_THAT(log.errors, testing::IsEmpty());
 }
