@@ -89,7 +89,7 @@ Window::VideoSystem::~VideoSystem()
 
 Window::Window(const WindowOptions& options, const std::function<void()>& meanwhile)
     : video_(options.offscreen, meanwhile),
-      firstSize_(options.size.value_or(windowSizeFor(desktopSize()))),
+      firstSize_(options.size ? *options.size : windowSizeFor(desktopSize())),
       visibleSize_(options.design ? visibleSizeFor(firstSize_, *options.design)
                                   : Size{1.0 * firstSize_.width, 1.0 * firstSize_.height}),
       window_(createWindow(options, firstSize_), SDL_DestroyWindow),
