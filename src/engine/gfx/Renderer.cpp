@@ -16,6 +16,9 @@ namespace {
 
 enum Attribute : GLuint { position, texCoord, color };
 
+/// The attributes' names in the shaders, by their locations.
+constexpr std::array<const char*, 3> attributeNames{"a_position", "a_texCoord", "a_color"};
+
 /// As many as 16-bit indices can reach.
 constexpr std::size_t quadsPerCall = 16384;
 
@@ -61,6 +64,18 @@ void attachShader(GLuint program, GLenum kind, std::string_view source)
     glCompileShader(shader);
     glAttachShader(program, shader);
     glDeleteShader(shader);
+}
+
+/// Whether a program that was linked elsewhere, such as from a kept binary, finds its attributes
+/// where the renderer puts them.
+bool bindsAttributesAsHere(GLuint program)
+{
+    for (GLuint location = 0; location < attributeNames.size(); ++location) {
+        const GLint found = glGetAttribLocation(program, attributeNames[location]);
+        if (found != -1 && static_cast<GLuint>(found) != location)
+            return false;
+    }
+    return true;
 }
 
 void fillIndexBuffer()
@@ -182,13 +197,16 @@ const Renderer::Program& Renderer::greyProgram()
 Renderer::Program Renderer::build(const ProgramSources& sources)
 {
     GLuint program = binaries_.load(sources);
+    if (program != 0 && !bindsAttributesAsHere(program)) {
+        glDeleteProgram(program);
+        program = 0;
+    }
     if (program == 0) {
         program = glCreateProgram();
         attachShader(program, GL_VERTEX_SHADER, sources.vertex);
         attachShader(program, GL_FRAGMENT_SHADER, sources.fragment);
-        glBindAttribLocation(program, position, "a_position");
-        glBindAttribLocation(program, texCoord, "a_texCoord");
-        glBindAttribLocation(program, color, "a_color");
+        for (GLuint location = 0; location < attributeNames.size(); ++location)
+            glBindAttribLocation(program, location, attributeNames[location]);
         glLinkProgram(program);
 
         GLint linked = GL_FALSE;
