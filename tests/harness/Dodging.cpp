@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 namespace orbilune {
@@ -49,20 +50,29 @@ const std::array<Vec2, headings>& ways()
 /// Straight to `end` at full speed, then staying there.
 struct Course {
     Vec2 end;
-    Vec2 velocity;
-    double arrival;
     double cost; ///< Before any threat is counted.
 };
 
-Course plot(Vec2 from, Vec2 to, Vec2 goal, const Rect& area)
+/// How the fighter gets to the end of a course. Most courses are never looked at further than
+/// their cost, so this is worked out only for those that are.
+struct Flight {
+    Vec2 velocity;
+    double arrival;
+};
+
+Course plot(Vec2 to, Vec2 goal, const Rect& area)
 {
     const Vec2 end{std::clamp(to.x, area.left(), area.right()),
                    std::clamp(to.y, area.bottom(), area.top())};
-    const double arrival = std::max(length(end - from) / thumbSpeed, 1.0);
     const double toEdge =
         std::min({end.x - area.left(), area.right() - end.x, end.y - area.bottom()});
-    return {end, (end - from) / arrival, arrival,
-            length(end - goal) + edgeCost * std::max(edgeZone - toEdge, 0.0)};
+    return {end, length(end - goal) + edgeCost * std::max(edgeZone - toEdge, 0.0)};
+}
+
+Flight flightTo(Vec2 from, Vec2 end)
+{
+    const double arrival = std::max(length(end - from) / thumbSpeed, 1.0);
+    return {(end - from) / arrival, arrival};
 }
 
 /// Narrows the times from `first` to `last` to those at which offset + speed x time is in reach.
@@ -121,14 +131,13 @@ Box sweepOf(const Threat& threat)
     return {sweep.low - grown, sweep.high + grown};
 }
 
-double danger(const Threat& threat, Vec2 from, const Course& course)
+double danger(const Threat& threat, Vec2 from, Vec2 end, const Flight& flight)
 {
     double cost = 0;
     for (const Berth& berth : berths) {
-        const double onTheWay = meeting(threat, berth.margin, from, course.velocity, 1,
-                                        std::min(course.arrival, horizon));
-        const double atTheEnd =
-            meeting(threat, berth.margin, course.end, {0, 0}, course.arrival, horizon);
+        const double onTheWay = meeting(threat, berth.margin, from, flight.velocity, 1,
+                                        std::min(flight.arrival, horizon));
+        const double atTheEnd = meeting(threat, berth.margin, end, {0, 0}, flight.arrival, horizon);
         if (onTheWay == never && atTheEnd == never)
             break;
         // Both count, so that a fighter that is too near already still wants to get away.
@@ -152,12 +161,12 @@ Vec2 safestCourse(Vec2 from, Vec2 goal, const Rect& area, std::span<const Threat
     }
 
     std::array<Course, 2 + headings * hops.size()> courses;
-    courses[0] = plot(from, goal, goal, area);
-    courses[1] = plot(from, from, goal, area);
+    courses[0] = plot(goal, goal, area);
+    courses[1] = plot(from, goal, area);
     for (std::size_t i = 0; i < headings; ++i) {
         const Vec2 way = ways()[i];
         for (std::size_t hop = 0; hop < hops.size(); ++hop)
-            courses[2 + i * hops.size() + hop] = plot(from, from + way * hops[hop], goal, area);
+            courses[2 + i * hops.size() + hop] = plot(from + way * hops[hop], goal, area);
     }
     // Taken cheapest first, and of two that cost the same, the one made first; most searches end
     // after a few, so they are drawn from a heap as they are needed.
@@ -178,10 +187,14 @@ Vec2 safestCourse(Vec2 from, Vec2 goal, const Rect& area, std::span<const Threat
         if (course.cost >= lowest)
             break;
         const Box path = boxAround(from, course.end);
+        std::optional<Flight> flight;
         double cost = course.cost;
         for (std::size_t i = 0; i < near.size() && cost < lowest; ++i) {
-            if (sweeps[i].meets(path))
-                cost += danger(near[i], from, course);
+            if (!sweeps[i].meets(path))
+                continue;
+            if (!flight)
+                flight = flightTo(from, course.end);
+            cost += danger(near[i], from, course.end, *flight);
         }
         if (cost < lowest) {
             lowest = cost;

@@ -65,6 +65,9 @@ View Person::perceive(View now, int ticksBetweenLooks)
     const View& then = memory_.front();
     const double age = static_cast<double>((memory_.size() - 1) * ticksBetweenLooks);
     View seen{memory_.back().fighter, {}, {}, {}};
+    seen.bullets.reserve(then.bullets.size());
+    seen.others.reserve(then.others.size());
+    seen.targets.reserve(then.targets.size());
     for (SeenBullet bullet : then.bullets) {
         const double speed = length(bullet.threat.velocity);
         const double heading = engine::heading(bullet.threat.velocity);

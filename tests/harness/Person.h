@@ -4,7 +4,7 @@
 #include "harness/View.h"
 
 #include <deque>
-#include <map>
+#include <unordered_map>
 
 namespace orbilune {
 
@@ -27,7 +27,8 @@ private:
 
     engine::Random random_;
     std::deque<View> memory_; ///< The latest last.
-    std::map<Identity, double> misjudgements_;
+    /// Held by identity, so that no later bullet can take over the mistake of an earlier one.
+    std::unordered_map<Identity, double> misjudgements_;
 };
 
 } // namespace orbilune
