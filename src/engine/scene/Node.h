@@ -170,6 +170,11 @@ protected:
     virtual void onEnter() {}
     virtual void onExit() {}
     virtual void onResize() {}
+    /// Called when a child joins, leaves or moves in the drawing order.
+    virtual void onChildrenChanged() {}
+
+    /// Adds the children as they are now, in drawing order, to `present`.
+    void appendChildren(std::vector<Node*>& present) const;
 
     /// The node's own motion, before its update. It is called only after `enableOnTick`.
     virtual void onTick() {}
