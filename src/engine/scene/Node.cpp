@@ -49,6 +49,7 @@ void Node::adopt(std::unique_ptr<Node> child, int z, int tag)
     if (tag != noTag)
         added.tag_ = tag;
     insertChild(std::move(child));
+    addBusy(added.busyCount_);
     onChildrenChanged();
     added.applyPlacement();
 
@@ -202,7 +203,13 @@ void Node::sweep()
         return;
 
     needsSweep_ = false;
-    std::erase_if(children_, [](const auto& child) { return child->isRemoved(); });
+    int busyGone = 0;
+    std::erase_if(children_, [&](const auto& child) {
+        if (child->isRemoved())
+            busyGone += child->busyCount_;
+        return child->isRemoved();
+    });
+    addBusy(-busyGone);
     for (const auto& child : children_)
         child->sweep();
 }

@@ -206,6 +206,8 @@ private:
     void markForSweep();
     void sweep();
     void collectBusy(std::vector<Node*>& nodes);
+    /// Counts `busy` more or fewer busy nodes here and in every node above.
+    void addBusy(int busy);
     void advanceActions();
     void runUpdate();
 
@@ -227,6 +229,9 @@ private:
     bool needsSweep_ = false;
     int z_ = 0;
     int tag_ = noTag;
+    /// The nodes here and beneath that have actions or an update, or had them: the only ones that
+    /// a tick has to visit. Removed ones count until they are swept.
+    int busyCount_ = 0;
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_; ///< Removed ones stay until the sweep.
     std::unique_ptr<Behaviour> behaviour_;
