@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
-#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -153,6 +153,8 @@ Vec2 safestCourse(Vec2 from, Vec2 goal, const Rect& area, std::span<const Threat
 {
     std::vector<Threat> near;
     std::vector<Box> sweeps;
+    near.reserve(threats.size());
+    sweeps.reserve(threats.size());
     for (const Threat& threat : threats) {
         if (meeting(threat, hops.back() + berths[0].margin, from, {0, 0}, 0, horizon) != never) {
             near.push_back(threat);
@@ -170,20 +172,18 @@ Vec2 safestCourse(Vec2 from, Vec2 goal, const Rect& area, std::span<const Threat
     }
     // Taken cheapest first, and of two that cost the same, the one made first; most searches end
     // after a few, so they are drawn from a heap as they are needed.
-    std::array<std::uint8_t, courses.size()> heap;
-    std::iota(heap.begin(), heap.end(), 0);
-    const auto costlier = [&](std::uint8_t one, std::uint8_t other) {
-        return std::pair(courses[one].cost, one) > std::pair(courses[other].cost, other);
-    };
-    std::ranges::make_heap(heap, costlier);
+    std::array<std::pair<double, std::uint8_t>, courses.size()> heap;
+    for (std::uint8_t i = 0; i < heap.size(); ++i)
+        heap[i] = {courses[i].cost, i};
+    std::ranges::make_heap(heap, std::greater{});
 
     // With the best-placed courses first, most are given up after a threat or two, and once one
     // costs no more than the next course does before any threat, the search is over.
     Vec2 best = from;
     double lowest = never;
     for (auto left = heap.end(); left != heap.begin(); --left) {
-        std::pop_heap(heap.begin(), left, costlier);
-        const Course& course = courses[*(left - 1)];
+        std::pop_heap(heap.begin(), left, std::greater{});
+        const Course& course = courses[(left - 1)->second];
         if (course.cost >= lowest)
             break;
         const Box path = boxAround(from, course.end);
