@@ -76,7 +76,7 @@ Flight flightTo(Vec2 from, Vec2 end)
 }
 
 /// Narrows the times from `first` to `last` to those at which offset + speed x time is in reach.
-void narrow(double offset, double speed, double reach, double& first, double& last)
+inline void narrow(double offset, double speed, double reach, double& first, double& last)
 {
     if (std::abs(speed) < 1e-6) {
         if (std::abs(offset) > reach)
@@ -90,8 +90,8 @@ void narrow(double offset, double speed, double reach, double& first, double& la
 }
 
 /// When, between `first` and `last`, a point that moves from `start` first meets the threat.
-double meeting(const Threat& threat, double margin, Vec2 start, Vec2 velocity, double first,
-               double last)
+inline double meeting(const Threat& threat, double margin, Vec2 start, Vec2 velocity, double first,
+                      double last)
 {
     first = std::max(first, threat.harmlessFor);
     narrow(threat.position.x - start.x, threat.velocity.x - velocity.x, threat.reach.x + margin,
