@@ -132,7 +132,9 @@ View Autopilot::see()
     seen_.clear();
 
     View view{field_.fighter.position(), {}, {}, {}};
-    for (const Bullet& bullet : field_.enemyBullets.members()) {
+    const auto bullets = field_.enemyBullets.members();
+    view.bullets.reserve(bullets.size());
+    for (const Bullet& bullet : bullets) {
         if (bullet.isActive())
             view.bullets.push_back(
                 {bullet.presence(), fear(Rect::around(bullet.position(), {}), follow(bullet))});

@@ -4,8 +4,9 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
-#include <numeric>
+#include <optional>
 #include <vector>
 
 namespace orbilune {
@@ -49,24 +50,33 @@ const std::array<Vec2, headings>& ways()
 /// Straight to `end` at full speed, then staying there.
 struct Course {
     Vec2 end;
-    Vec2 velocity;
-    double arrival;
     double cost; ///< Before any threat is counted.
 };
 
-Course plot(Vec2 from, Vec2 to, Vec2 goal, const Rect& area)
+/// How the fighter gets to the end of a course. Most courses are never looked at further than
+/// their cost, so this is worked out only for those that are.
+struct Flight {
+    Vec2 velocity;
+    double arrival;
+};
+
+Course plot(Vec2 to, Vec2 goal, const Rect& area)
 {
     const Vec2 end{std::clamp(to.x, area.left(), area.right()),
                    std::clamp(to.y, area.bottom(), area.top())};
-    const double arrival = std::max(length(end - from) / thumbSpeed, 1.0);
     const double toEdge =
         std::min({end.x - area.left(), area.right() - end.x, end.y - area.bottom()});
-    return {end, (end - from) / arrival, arrival,
-            length(end - goal) + edgeCost * std::max(edgeZone - toEdge, 0.0)};
+    return {end, length(end - goal) + edgeCost * std::max(edgeZone - toEdge, 0.0)};
+}
+
+Flight flightTo(Vec2 from, Vec2 end)
+{
+    const double arrival = std::max(length(end - from) / thumbSpeed, 1.0);
+    return {(end - from) / arrival, arrival};
 }
 
 /// Narrows the times from `first` to `last` to those at which offset + speed x time is in reach.
-void narrow(double offset, double speed, double reach, double& first, double& last)
+inline void narrow(double offset, double speed, double reach, double& first, double& last)
 {
     if (std::abs(speed) < 1e-6) {
         if (std::abs(offset) > reach)
@@ -80,8 +90,8 @@ void narrow(double offset, double speed, double reach, double& first, double& la
 }
 
 /// When, between `first` and `last`, a point that moves from `start` first meets the threat.
-double meeting(const Threat& threat, double margin, Vec2 start, Vec2 velocity, double first,
-               double last)
+inline double meeting(const Threat& threat, double margin, Vec2 start, Vec2 velocity, double first,
+                      double last)
 {
     first = std::max(first, threat.harmlessFor);
     narrow(threat.position.x - start.x, threat.velocity.x - velocity.x, threat.reach.x + margin,
@@ -121,14 +131,13 @@ Box sweepOf(const Threat& threat)
     return {sweep.low - grown, sweep.high + grown};
 }
 
-double danger(const Threat& threat, Vec2 from, const Course& course)
+double danger(const Threat& threat, Vec2 from, Vec2 end, const Flight& flight)
 {
     double cost = 0;
     for (const Berth& berth : berths) {
-        const double onTheWay = meeting(threat, berth.margin, from, course.velocity, 1,
-                                        std::min(course.arrival, horizon));
-        const double atTheEnd =
-            meeting(threat, berth.margin, course.end, {0, 0}, course.arrival, horizon);
+        const double onTheWay = meeting(threat, berth.margin, from, flight.velocity, 1,
+                                        std::min(flight.arrival, horizon));
+        const double atTheEnd = meeting(threat, berth.margin, end, {0, 0}, flight.arrival, horizon);
         if (onTheWay == never && atTheEnd == never)
             break;
         // Both count, so that a fighter that is too near already still wants to get away.
@@ -144,6 +153,8 @@ Vec2 safestCourse(Vec2 from, Vec2 goal, const Rect& area, std::span<const Threat
 {
     std::vector<Threat> near;
     std::vector<Box> sweeps;
+    near.reserve(threats.size());
+    sweeps.reserve(threats.size());
     for (const Threat& threat : threats) {
         if (meeting(threat, hops.back() + berths[0].margin, from, {0, 0}, 0, horizon) != never) {
             near.push_back(threat);
@@ -152,36 +163,38 @@ Vec2 safestCourse(Vec2 from, Vec2 goal, const Rect& area, std::span<const Threat
     }
 
     std::array<Course, 2 + headings * hops.size()> courses;
-    courses[0] = plot(from, goal, goal, area);
-    courses[1] = plot(from, from, goal, area);
+    courses[0] = plot(goal, goal, area);
+    courses[1] = plot(from, goal, area);
     for (std::size_t i = 0; i < headings; ++i) {
         const Vec2 way = ways()[i];
         for (std::size_t hop = 0; hop < hops.size(); ++hop)
-            courses[2 + i * hops.size() + hop] = plot(from, from + way * hops[hop], goal, area);
+            courses[2 + i * hops.size() + hop] = plot(from + way * hops[hop], goal, area);
     }
     // Taken cheapest first, and of two that cost the same, the one made first; most searches end
     // after a few, so they are drawn from a heap as they are needed.
-    std::array<std::uint8_t, courses.size()> heap;
-    std::iota(heap.begin(), heap.end(), 0);
-    const auto costlier = [&](std::uint8_t one, std::uint8_t other) {
-        return std::pair(courses[one].cost, one) > std::pair(courses[other].cost, other);
-    };
-    std::ranges::make_heap(heap, costlier);
+    std::array<std::pair<double, std::uint8_t>, courses.size()> heap;
+    for (std::uint8_t i = 0; i < heap.size(); ++i)
+        heap[i] = {courses[i].cost, i};
+    std::ranges::make_heap(heap, std::greater{});
 
     // With the best-placed courses first, most are given up after a threat or two, and once one
     // costs no more than the next course does before any threat, the search is over.
     Vec2 best = from;
     double lowest = never;
     for (auto left = heap.end(); left != heap.begin(); --left) {
-        std::pop_heap(heap.begin(), left, costlier);
-        const Course& course = courses[*(left - 1)];
+        std::pop_heap(heap.begin(), left, std::greater{});
+        const Course& course = courses[(left - 1)->second];
         if (course.cost >= lowest)
             break;
         const Box path = boxAround(from, course.end);
+        std::optional<Flight> flight;
         double cost = course.cost;
         for (std::size_t i = 0; i < near.size() && cost < lowest; ++i) {
-            if (sweeps[i].meets(path))
-                cost += danger(near[i], from, course);
+            if (!sweeps[i].meets(path))
+                continue;
+            if (!flight)
+                flight = flightTo(from, course.end);
+            cost += danger(near[i], from, course.end, *flight);
         }
         if (cost < lowest) {
             lowest = cost;

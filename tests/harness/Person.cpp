@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 namespace orbilune {
@@ -65,10 +67,11 @@ View Person::perceive(View now, int ticksBetweenLooks)
     const View& then = memory_.front();
     const double age = static_cast<double>((memory_.size() - 1) * ticksBetweenLooks);
     View seen{memory_.back().fighter, {}, {}, {}};
+    seen.bullets.reserve(then.bullets.size());
+    seen.others.reserve(then.others.size());
+    seen.targets.reserve(then.targets.size());
     for (SeenBullet bullet : then.bullets) {
-        const double speed = length(bullet.threat.velocity);
-        const double heading = engine::heading(bullet.threat.velocity);
-        bullet.threat.velocity = direction(heading + misjudgement(bullet.bullet)) * speed;
+        bullet.threat.velocity = misjudged(bullet.bullet, bullet.threat.velocity);
         const Rect point = Rect::around(bullet.threat.position, {});
         if (const auto threat = carriedOn(point, bullet.threat, then.fighter, age))
             seen.bullets.push_back({bullet.bullet, *threat});
@@ -94,12 +97,19 @@ Vec2 Person::tremor()
     return direction(random_.between(0, 360)) * radius;
 }
 
-double Person::misjudgement(const Identity& bullet)
+Vec2 Person::misjudged(const Identity& bullet, Vec2 velocity)
 {
-    const auto [known, isNew] = misjudgements_.try_emplace(bullet, 0);
+    const auto [known, isNew] = misjudgements_.try_emplace(bullet);
+    Misjudgement& mistake = known->second;
     if (isNew)
-        known->second = random_.between(-headingError, headingError);
-    return known->second;
+        mistake.degrees = random_.between(-headingError, headingError);
+    // The very same bits: a heading of minus nought is not one of nought.
+    if (isNew || std::bit_cast<std::array<std::uint64_t, 2>>(velocity) !=
+                     std::bit_cast<std::array<std::uint64_t, 2>>(mistake.seen)) {
+        mistake.seen = velocity;
+        mistake.judged = direction(heading(velocity) + mistake.degrees) * length(velocity);
+    }
+    return mistake.judged;
 }
 
 } // namespace orbilune

@@ -4,7 +4,7 @@
 #include "harness/View.h"
 
 #include <deque>
-#include <map>
+#include <unordered_map>
 
 namespace orbilune {
 
@@ -23,11 +23,21 @@ public:
     engine::Vec2 tremor();
 
 private:
-    double misjudgement(const Identity& bullet);
+    /// The velocity that the eye makes of a bullet's.
+    engine::Vec2 misjudged(const Identity& bullet, engine::Vec2 velocity);
+
+    /// How a bullet's heading is misjudged, and the last velocity that was judged so. Most
+    /// bullets fly straight on, and a velocity judged once need not be judged again.
+    struct Misjudgement {
+        double degrees = 0;
+        engine::Vec2 seen{0, 0};
+        engine::Vec2 judged{0, 0};
+    };
 
     engine::Random random_;
     std::deque<View> memory_; ///< The latest last.
-    std::map<Identity, double> misjudgements_;
+    /// Held by identity, so that no later bullet can take over the mistake of an earlier one.
+    std::unordered_map<Identity, Misjudgement> misjudgements_;
 };
 
 } // namespace orbilune

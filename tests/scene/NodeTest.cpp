@@ -188,3 +188,26 @@ TEST_F(Timing, CallbacksMayReplaceAndStopThemselves)
     tick(2);
     EXPECT_THAT(heard, ElementsAre("once", "x", "second"));
 }
+
+TEST_F(Timing, ATickReachesTheBusyWhereverTheyJoinAndInTheOrderOfTheTree)
+{
+    // A group with nothing of its own to do, then a node under it that starts to update.
+    Node& group = scene().add();
+    Node& idle = group.add().add();
+    tick();
+    idle.setUpdate(says("deep"));
+    // A branch that was busy before it was added, and one that is removed and swept.
+    auto branch = std::make_unique<Node>();
+    branch->add().setUpdate(says("branch"));
+    Node& gone = scene().add();
+    gone.add().setUpdate(says("gone"));
+    scene().addChild(std::move(branch), -1);
+    group.setUpdate(says("group"));
+    tick();
+    gone.removeFromParent();
+    tick();
+    scene().add().setUpdate(says("late"));
+    tick();
+    EXPECT_THAT(heard, ElementsAre("branch", "group", "deep", "gone", "branch", "group", "deep",
+                                   "branch", "group", "deep", "late"));
+}

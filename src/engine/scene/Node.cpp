@@ -49,6 +49,8 @@ void Node::adopt(std::unique_ptr<Node> child, int z, int tag)
     if (tag != noTag)
         added.tag_ = tag;
     insertChild(std::move(child));
+    addBusy(added.busyCount_);
+    onChildrenChanged();
     added.applyPlacement();
 
     if (added.needsSweep_)
@@ -78,6 +80,7 @@ void Node::setZ(int z)
     std::unique_ptr<Node> self = std::move(*place);
     siblings.erase(place);
     parent_->insertChild(std::move(self));
+    parent_->onChildrenChanged();
 }
 
 void Node::removeFromParent()
@@ -106,11 +109,16 @@ std::vector<Node*> Node::children() const
 {
     std::vector<Node*> present;
     present.reserve(children_.size());
+    appendChildren(present);
+    return present;
+}
+
+void Node::appendChildren(std::vector<Node*>& present) const
+{
     for (const auto& child : children_) {
         if (!child->isRemoved())
             present.push_back(child.get());
     }
-    return present;
 }
 
 bool Node::hasChildren() const
@@ -176,6 +184,8 @@ void Node::leave()
         onExit();
 
     life_ = Life::removed;
+    if (parent_)
+        parent_->onChildrenChanged();
     stopAllActions();
     if (presence_)
         *presence_ = false;
@@ -193,7 +203,13 @@ void Node::sweep()
         return;
 
     needsSweep_ = false;
-    std::erase_if(children_, [](const auto& child) { return child->isRemoved(); });
+    int busyGone = 0;
+    std::erase_if(children_, [&](const auto& child) {
+        if (child->isRemoved())
+            busyGone += child->busyCount_;
+        return child->isRemoved();
+    });
+    addBusy(-busyGone);
     for (const auto& child : children_)
         child->sweep();
 }

@@ -170,6 +170,11 @@ protected:
     virtual void onEnter() {}
     virtual void onExit() {}
     virtual void onResize() {}
+    /// Called when a child joins, leaves or moves in the drawing order.
+    virtual void onChildrenChanged() {}
+
+    /// Adds the children as they are now, in drawing order, to `present`.
+    void appendChildren(std::vector<Node*>& present) const;
 
     /// The node's own motion, before its update. It is called only after `enableOnTick`.
     virtual void onTick() {}
@@ -201,6 +206,8 @@ private:
     void markForSweep();
     void sweep();
     void collectBusy(std::vector<Node*>& nodes);
+    /// Counts `busy` more or fewer busy nodes here and in every node above.
+    void addBusy(int busy);
     void advanceActions();
     void runUpdate();
 
@@ -222,6 +229,9 @@ private:
     bool needsSweep_ = false;
     int z_ = 0;
     int tag_ = noTag;
+    /// The nodes here and beneath that have actions or an update, or had them: the only ones that
+    /// a tick has to visit. Removed ones count until they are swept.
+    int busyCount_ = 0;
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_; ///< Removed ones stay until the sweep.
     std::unique_ptr<Behaviour> behaviour_;

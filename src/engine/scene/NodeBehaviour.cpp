@@ -7,8 +7,10 @@ namespace engine {
 
 Node::Behaviour& Node::behaviour()
 {
-    if (!behaviour_)
+    if (!behaviour_) {
         behaviour_ = std::make_unique<Behaviour>();
+        addBusy(1);
+    }
     return *behaviour_;
 }
 
@@ -83,10 +85,18 @@ void Node::collectBusy(std::vector<Node*>& nodes)
 {
     if (behaviour_)
         nodes.push_back(this);
+    if (busyCount_ == (behaviour_ ? 1 : 0))
+        return;
     for (const auto& child : children_) {
-        if (child->behaviour_ || !child->children_.empty())
+        if (child->busyCount_ > 0)
             child->collectBusy(nodes);
     }
+}
+
+void Node::addBusy(int busy)
+{
+    for (Node* node = this; node; node = node->parent_)
+        node->busyCount_ += busy;
 }
 
 void Node::advanceActions()
