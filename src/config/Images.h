@@ -44,8 +44,6 @@ inline constexpr std::string_view PLAYER_BULLET_FILE = "res/player/bullet.plist"
 inline constexpr std::string_view PLAYER_BULLET_IMAGE = "res/player/bullet.pvr.ccz";
 inline constexpr std::string_view PROPS_FILE = "res/prop/prop.plist";
 // The items' sheet is in two pages, so that the battle's HUD holds only that of its buttons.
-inline constexpr std::string_view PROPS_HUD_FILE = "res/prop/prop-hud.plist";
-inline constexpr std::string_view PROPS_HUD_IMAGE = "res/prop/prop-hud.pvr.ccz";
 inline constexpr std::string_view PROPS_ITEMS_FILE = "res/prop/prop-items.plist";
 inline constexpr std::string_view PROPS_ITEMS_IMAGE = "res/prop/prop-items.pvr.ccz";
 inline constexpr std::string_view REWARD_FILE = "res/reward/reward.plist";
