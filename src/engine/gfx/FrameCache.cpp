@@ -126,11 +126,6 @@ void FrameCache::addFrames(std::string_view list, std::span<const std::string> n
     addSheets(pagesWith(list, names));
 }
 
-SheetHold FrameCache::holdFrames(std::string_view list, std::span<const std::string> names)
-{
-    return holdSheets(pagesWith(list, names));
-}
-
 bool FrameCache::hasSheet(std::string_view list) const
 {
     const auto paged = pages_.find(list);

@@ -20,8 +20,8 @@ using SheetHold = std::shared_ptr<const void>;
 /// goes at the next `release` after its last hold has gone. A sheet that is both stays as added.
 ///
 /// A sheet may come in pages: its list then names the page lists and the frames on each, and each
-/// page is a sheet of its own. Adding or holding the whole sheet takes every page; `addFrames` and
-/// `holdFrames` take only the pages with the frames that they are asked for.
+/// page is a sheet of its own. Adding or holding the whole sheet takes every page; `addFrames`
+/// takes only the pages with the frames that it is asked for.
 class FrameCache {
 public:
     FrameCache(const ResourceReader& reader, TextureCache& textures)
@@ -40,7 +40,6 @@ public:
     /// it has no pages. A frame on several pages comes from the first page that is taken for an
     /// earlier name, or else from the first page that has it.
     void addFrames(std::string_view list, std::span<const std::string> names);
-    [[nodiscard]] SheetHold holdFrames(std::string_view list, std::span<const std::string> names);
 
     /// True when the sheet, or each of its pages, is loaded.
     bool hasSheet(std::string_view list) const;
