@@ -7,13 +7,14 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <ranges>
+#include <optional>
 
 namespace orbilune {
 
@@ -36,35 +37,6 @@ std::vector<Sortie> sortiesOf(std::span<const Trial> trials)
             same->push_back(i);
     }
     return sorties;
-}
-
-/// Sorties flown on the same screen, which can start from the same game in the hub.
-using Squadron = std::vector<Sortie>;
-
-/// At least `jobs` squadrons where there are sorties enough.
-std::vector<Squadron> squadronsOf(std::span<const Trial> trials, int jobs)
-{
-    std::vector<Squadron> squadrons;
-    for (Sortie& sortie : sortiesOf(trials)) {
-        const engine::Size screen = CampaignGame::screenFor(trials[sortie.front()].level);
-        const auto same = std::ranges::find_if(squadrons, [&](const Squadron& squadron) {
-            return CampaignGame::screenFor(trials[squadron.front().front()].level) == screen;
-        });
-        if (same == squadrons.end())
-            squadrons.push_back({std::move(sortie)});
-        else
-            same->push_back(std::move(sortie));
-    }
-    while (std::ssize(squadrons) < jobs) {
-        const auto largest = std::ranges::max_element(squadrons, {}, &Squadron::size);
-        if (largest == squadrons.end() || largest->size() < 2)
-            break;
-        const auto half = largest->begin() + std::ssize(*largest) / 2;
-        Squadron split(std::make_move_iterator(half), std::make_move_iterator(largest->end()));
-        largest->erase(half, largest->end());
-        squadrons.push_back(std::move(split));
-    }
-    return squadrons;
 }
 
 /// Only the thread that forks goes on in the copy, so a picture that another thread was decoding
@@ -100,124 +72,256 @@ bool inCopy(std::string_view what, const std::function<bool()>& work)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-/// Takes the level of `sortie` into battle from the hub, and flies each of its seeds on from
-/// there in a copy, which writes a line into `out`. Up to the pilot's first touch the seed plays
-/// no part, so every seed meets the same battle.
-bool flySortie(CampaignGame& player, std::span<const Trial> trials, const Sortie& sortie, int out)
-{
-    const Trial& first = trials[sortie.front()];
-    player.turnTo(first.level);
-    if (first.outfit == Outfit::matching)
-        player.wearMatchingGear();
-    player.startLevel(first.level);
-    player.waitForScene("battle");
-    const int scene = player.game().tables().dataLevel.getLevel(first.level).value().sceneID;
-    const double gearPower = combatPower(player.profile());
-
-    return std::ranges::all_of(sortie, [&](std::size_t trial) {
-        return inCopy(fmt::format("level {} seed {}", first.level, trials[trial].seed), [&] {
-            const FightResult fight = player.fightAsPerson(trials[trial].seed);
-            const std::string line =
-                fmt::format("{} {} {} {} {} {}\n", fight.won ? 1 : 0, fight.hp, fight.ticks,
-                            player.enemyPower(), gearPower, scene);
-            return write(out, line.data(), line.size()) == std::ssize(line);
-        });
-    });
-}
-
-/// A squadron under way in a child process, which writes a line for each of its trials into a
-/// pipe.
-struct Flight {
-    const Squadron* squadron;
-    pid_t child;
-    int pipe;
-    std::string answer;
+/// What a pilot, a process that flies trials one after another, tells the process of the trials:
+/// that it wants a trial, or how one went. Each is one message on their link, which the pilot
+/// answers with the number of a trial, or -1 for none, where it asked for one.
+struct Report {
+    enum class Kind : std::int32_t {
+        anyTrial,   ///< It has no battle ready and takes a trial of any sortie.
+        sameSortie, ///< It has the battle of a sortie ready and takes only a trial of that one.
+        flown,
+    };
+    Kind kind = Kind::anyTrial;
+    std::int32_t trial = -1;
+    TrialResult result;
 };
 
-Flight launch(std::span<const Trial> trials, const Squadron& squadron)
+void send(int link, const Report& report)
+{
+    if (write(link, &report, sizeof report) != sizeof report)
+        throw std::runtime_error("the trials are no longer waiting");
+}
+
+std::optional<std::size_t> ask(int link, Report::Kind wish)
+{
+    send(link, {.kind = wish});
+    std::int32_t trial = -1;
+    if (read(link, &trial, sizeof trial) != sizeof trial)
+        throw std::runtime_error("the trials are no longer waiting");
+    return trial < 0 ? std::nullopt : std::optional(static_cast<std::size_t>(trial));
+}
+
+/// Takes the level of trial `first` into battle from the hub, and flies it, and every further
+/// trial of its sortie that it is given, on from there in a copy each. Up to the pilot's first
+/// touch the seed plays no part, so every seed meets the same battle.
+bool flySortie(CampaignGame& player, std::span<const Trial> trials, std::size_t first, int link)
+{
+    const Trial& sortie = trials[first];
+    player.turnTo(sortie.level);
+    if (sortie.outfit == Outfit::matching)
+        player.wearMatchingGear();
+    player.startLevel(sortie.level);
+    player.waitForScene("battle");
+    const int scene = player.game().tables().dataLevel.getLevel(sortie.level).value().sceneID;
+    const double gearPower = combatPower(player.profile());
+
+    for (std::optional<std::size_t> trial = first; trial;
+         trial = ask(link, Report::Kind::sameSortie)) {
+        const std::uint64_t seed = trials[*trial].seed;
+        const bool isFlown = inCopy(fmt::format("level {} seed {}", sortie.level, seed), [&] {
+            const FightResult fight = player.fightAsPerson(seed);
+            send(link, {Report::Kind::flown,
+                        static_cast<std::int32_t>(*trial),
+                        {fight, player.enemyPower(), gearPower, scene}});
+            return true;
+        });
+        if (!isFlown)
+            return false;
+    }
+    return true;
+}
+
+/// Flies what it is given, a sortie at a time, each in a copy of a game in the hub on the screen
+/// that the sortie is flown on. Answers whether it all went well.
+bool fly(std::span<const Trial> trials, int link)
+{
+    std::optional<CampaignGame> player;
+    std::optional<engine::Size> screen;
+    while (const std::optional<std::size_t> trial = ask(link, Report::Kind::anyTrial)) {
+        const int level = trials[*trial].level;
+        if (screen != CampaignGame::screenFor(level)) {
+            player.reset();
+            player.emplace(level);
+            screen = CampaignGame::screenFor(level);
+        }
+        if (testing::Test::HasFailure() || !inCopy(fmt::format("level {}", level), [&] {
+                return flySortie(*player, trials, *trial, link);
+            }))
+            return false;
+    }
+    return true;
+}
+
+/// A pilot under way in a child process.
+struct Pilot {
+    pid_t process;
+    int link;
+};
+
+Pilot launch(std::span<const Trial> trials, std::span<const Pilot> others)
 {
     std::array<int, 2> ends{};
-    if (pipe(ends.data()) != 0)
-        throw std::runtime_error("no pipe for a trial");
+    if (socketpair(AF_UNIX, SOCK_SEQPACKET, 0, ends.data()) != 0)
+        throw std::runtime_error("no link to a pilot");
     const pid_t child = fork();
     if (child < 0)
-        throw std::runtime_error("no process for a trial");
+        throw std::runtime_error("no process for a pilot");
     if (child == 0) {
         close(ends[0]);
+        for (const Pilot& other : others)
+            close(other.link);
         bool isDone = false;
         try {
-            CampaignGame player(trials[squadron.front().front()].level);
-            // One fight at a time, so that a squadron keeps one processor busy.
-            isDone = std::ranges::all_of(squadron, [&](const Sortie& sortie) {
-                return !testing::Test::HasFailure() &&
-                       inCopy(fmt::format("level {}", trials[sortie.front()].level),
-                              [&] { return flySortie(player, trials, sortie, ends[1]); });
-            });
+            isDone = fly(trials, ends[1]);
         } catch (const std::exception& error) {
-            fmt::print(stderr, "the hub: {}\n", error.what());
+            fmt::print(stderr, "a pilot: {}\n", error.what());
         }
         _exit(isDone ? 0 : 1);
     }
     close(ends[1]);
-    return {&squadron, child, ends[0], {}};
+    return {child, ends[0]};
 }
 
-/// Reads what has come; answers whether the child has said all it will.
-bool hasFinished(Flight& flight)
-{
-    std::array<char, 256> buffer{};
-    const ssize_t got = read(flight.pipe, buffer.data(), buffer.size());
-    if (got > 0)
-        flight.answer.append(buffer.data(), static_cast<std::size_t>(got));
-    return got <= 0;
-}
-
-void collect(Flight& flight, std::span<TrialResult> results)
-{
-    close(flight.pipe);
-    int status = 0;
-    waitpid(flight.child, &status, 0);
-
-    std::size_t read = 0;
-    for (const std::size_t trial : std::views::join(*flight.squadron)) {
-        TrialResult& result = results[trial];
-        int won = 0;
-        int length = 0;
-        if (std::sscanf(flight.answer.c_str() + read, "%d %lf %d %d %lf %d\n%n", &won,
-                        &result.fight.hp, &result.fight.ticks, &result.enemyPower,
-                        &result.gearPower, &result.scene, &length) != 6 ||
-            length == 0)
-            throw std::runtime_error(fmt::format("trial {} gave no answer", trial));
-        result.fight.won = won == 1;
-        read += static_cast<std::size_t>(length);
+/// Hands the trials out to the pilots as they ask for them. A pilot keeps to its sortie while
+/// that has trials left, for its battle is ready, and then to the screen of its game, for a new
+/// game takes as long as a fight or two. Every screen is begun early, and a pilot that has
+/// nothing left to begin joins the sortie with the most trials left, so that the pilots end at
+/// about the same time.
+class Dispatcher {
+public:
+    Dispatcher(std::span<const Trial> trials, int pilots)
+        : pilots_(static_cast<std::size_t>(pilots))
+    {
+        for (Sortie& sortie : sortiesOf(trials)) {
+            const engine::Size screen = CampaignGame::screenFor(trials[sortie.front()].level);
+            sorties_.push_back({std::move(sortie), 0, screen});
+        }
     }
+
+    std::optional<std::size_t> anyTrial(std::size_t pilot)
+    {
+        const std::optional<engine::Size> screen = pilots_[pilot].screen;
+        const auto isHeld = [&](const Progress& sortie) {
+            return std::ranges::any_of(
+                pilots_, [&](const Assignment& other) { return other.screen == sortie.screen; });
+        };
+        const auto ownScreen = [&](const Progress& sortie) { return sortie.screen == screen; };
+        const auto anyScreen = [](const Progress&) { return true; };
+        // The pilot's own screen first: a new game costs more than a battle made ready.
+        if (!take(pilot, unbegun(ownScreen)) &&
+            !take(pilot, unbegun([&](const Progress& sortie) { return !isHeld(sortie); })) &&
+            !take(pilot, mostLeft(ownScreen, 2)) && !take(pilot, unbegun(anyScreen)) &&
+            !take(pilot, mostLeft(anyScreen, 5)))
+            return std::nullopt;
+        return sameSortie(pilot);
+    }
+
+    std::optional<std::size_t> sameSortie(std::size_t pilot)
+    {
+        Assignment& assignment = pilots_[pilot];
+        if (!assignment.sortie)
+            return std::nullopt;
+        Progress& sortie = sorties_[static_cast<std::size_t>(*assignment.sortie)];
+        if (sortie.left() == 0) {
+            assignment.sortie.reset();
+            return std::nullopt;
+        }
+        return sortie.trials[sortie.given++];
+    }
+
+private:
+    struct Progress {
+        Sortie trials;
+        std::size_t given = 0;
+        engine::Size screen;
+
+        std::size_t left() const { return trials.size() - given; }
+    };
+    struct Assignment {
+        std::optional<std::ptrdiff_t> sortie;
+        std::optional<engine::Size> screen; ///< That of its game.
+    };
+
+    std::vector<Progress>::iterator unbegun(const auto& isWanted)
+    {
+        return std::ranges::find_if(sorties_, [&](const Progress& sortie) {
+            return sortie.given == 0 && isWanted(sortie);
+        });
+    }
+
+    /// The sortie with the most trials left, of at least `least`.
+    std::vector<Progress>::iterator mostLeft(const auto& isWanted, std::size_t least)
+    {
+        auto most = sorties_.end();
+        for (auto sortie = sorties_.begin(); sortie != sorties_.end(); ++sortie) {
+            if (isWanted(*sortie) && sortie->left() >= least &&
+                (most == sorties_.end() || sortie->left() > most->left()))
+                most = sortie;
+        }
+        return most;
+    }
+
+    bool take(std::size_t pilot, std::vector<Progress>::iterator sortie)
+    {
+        if (sortie == sorties_.end())
+            return false;
+        pilots_[pilot] = {sortie - sorties_.begin(), sortie->screen};
+        return true;
+    }
+
+    std::vector<Progress> sorties_;
+    std::vector<Assignment> pilots_;
+};
+
+void answer(int link, std::optional<std::size_t> trial)
+{
+    const std::int32_t number = trial ? static_cast<std::int32_t>(*trial) : -1;
+    // A pilot that is gone is seen when its link is read.
+    send(link, &number, sizeof number, MSG_NOSIGNAL);
 }
 
 } // namespace
 
 std::vector<TrialResult> flyAll(std::span<const Trial> trials, int jobs)
 {
-    const std::vector<Squadron> squadrons = squadronsOf(trials, jobs);
-    std::vector<TrialResult> results(trials.size());
-    std::vector<Flight> flying;
-    auto next = squadrons.begin();
-    while (next != squadrons.end() || !flying.empty()) {
-        for (; next != squadrons.end() && std::ssize(flying) < jobs; ++next)
-            flying.push_back(launch(trials, *next));
+    Dispatcher dispatcher(trials, jobs);
+    std::vector<Pilot> pilots;
+    std::vector<pollfd> links;
+    for (int i = 0; i < jobs; ++i) {
+        pilots.push_back(launch(trials, pilots));
+        links.push_back({pilots.back().link, POLLIN, 0});
+    }
 
-        std::vector<pollfd> pipes;
-        for (const Flight& flight : flying)
-            pipes.push_back({flight.pipe, POLLIN, 0});
-        if (poll(pipes.data(), pipes.size(), -1) < 0)
+    std::vector<std::optional<TrialResult>> results(trials.size());
+    for (std::size_t flying = pilots.size(); flying > 0;) {
+        if (poll(links.data(), links.size(), -1) < 0)
             throw std::runtime_error("cannot wait for the trials");
-        for (std::size_t i = pipes.size(); i-- > 0;) {
-            if (pipes[i].revents != 0 && hasFinished(flying[i])) {
-                collect(flying[i], results);
-                flying.erase(flying.begin() + static_cast<std::ptrdiff_t>(i));
+        for (std::size_t i = 0; i < links.size(); ++i) {
+            if (links[i].revents == 0)
+                continue;
+            Report report;
+            if (read(links[i].fd, &report, sizeof report) != sizeof report) {
+                close(std::exchange(links[i].fd, -1));
+                waitpid(pilots[i].process, nullptr, 0);
+                --flying;
+            } else if (report.kind == Report::Kind::anyTrial) {
+                answer(links[i].fd, dispatcher.anyTrial(i));
+            } else if (report.kind == Report::Kind::sameSortie) {
+                answer(links[i].fd, dispatcher.sameSortie(i));
+            } else if (report.trial >= 0 &&
+                       static_cast<std::size_t>(report.trial) < results.size()) {
+                results[static_cast<std::size_t>(report.trial)] = report.result;
             }
         }
     }
-    return results;
+
+    std::vector<TrialResult> answers;
+    for (std::size_t trial = 0; trial < trials.size(); ++trial) {
+        if (!results[trial])
+            throw std::runtime_error(fmt::format("trial {} gave no answer", trial));
+        answers.push_back(*results[trial]);
+    }
+    return answers;
 }
 
 } // namespace orbilune

@@ -27,9 +27,10 @@ struct TrialResult {
     int scene = 0; ///< Its background.
 };
 
-/// Flies every trial, up to `jobs` levels at once, each in a process of its own. A level's battle
-/// is made ready once, and each of its seeds flies on from there. The answers are in the order of
-/// the trials.
+/// Flies every trial, `jobs` at once, each in a process of its own. A pilot makes a level's
+/// battle ready once and flies each seed that it is given on from there; the seeds of a level
+/// that is far from done are shared out among pilots that have nothing else left. The answers
+/// are in the order of the trials.
 std::vector<TrialResult> flyAll(std::span<const Trial> trials, int jobs);
 
 } // namespace orbilune
