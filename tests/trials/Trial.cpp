@@ -211,7 +211,7 @@ public:
         if (!take(pilot, unbegun(ownScreen)) &&
             !take(pilot, unbegun([&](const Progress& sortie) { return !isHeld(sortie); })) &&
             !take(pilot, mostLeft(ownScreen, 2)) && !take(pilot, unbegun(anyScreen)) &&
-            !take(pilot, mostLeft(anyScreen, 5)))
+            !take(pilot, mostLeft(anyScreen, 6)))
             return std::nullopt;
         return sameSortie(pilot);
     }
