@@ -135,9 +135,11 @@ View Autopilot::see()
     const auto bullets = field_.enemyBullets.members();
     view.bullets.reserve(bullets.size());
     for (const Bullet& bullet : bullets) {
-        if (bullet.isActive())
+        if (bullet.isActive()) {
+            const Vec2 velocity = follow(bullet);
             view.bullets.push_back(
-                {bullet.presence(), fear(Rect::around(bullet.position(), {}), follow(bullet))});
+                {seen_.back().thing, fear(Rect::around(bullet.position(), {}), velocity)});
+        }
     }
 
     std::vector<Warning> warnings;

@@ -70,11 +70,12 @@ View Person::perceive(View now, int ticksBetweenLooks)
     seen.bullets.reserve(then.bullets.size());
     seen.others.reserve(then.others.size());
     seen.targets.reserve(then.targets.size());
-    for (SeenBullet bullet : then.bullets) {
-        bullet.threat.velocity = misjudged(bullet.bullet, bullet.threat.velocity);
-        const Rect point = Rect::around(bullet.threat.position, {});
-        if (const auto threat = carriedOn(point, bullet.threat, then.fighter, age))
-            seen.bullets.push_back({bullet.bullet, *threat});
+    for (const SeenBullet& bullet : then.bullets) {
+        Threat threat = bullet.threat;
+        threat.velocity = misjudged(bullet.bullet, threat.velocity);
+        if (const auto carried =
+                carriedOn(Rect::around(threat.position, {}), threat, then.fighter, age))
+            seen.bullets.push_back({bullet.bullet, *carried});
     }
     for (const Sight& other : then.others) {
         if (const auto threat = carriedOn(other.box, other.threat, then.fighter, age))
