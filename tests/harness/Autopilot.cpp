@@ -3,7 +3,9 @@
 #include "app/layers/battle/MainLayer.h"
 #include "harness/Harness.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace orbilune {
 
@@ -128,8 +130,8 @@ void Autopilot::look()
 View Autopilot::see()
 {
     std::swap(seen_, seenBefore_);
-    std::ranges::sort(seenBefore_, {}, &Sighting::thing);
     seen_.clear();
+    indexSeenBefore();
 
     View view{field_.fighter.position(), {}, {}, {}};
     const auto bullets = field_.enemyBullets.members();
@@ -175,11 +177,31 @@ Vec2 Autopilot::follow(const Node& thing)
 {
     const Vec2 position = thing.position();
     seen_.push_back({thing.presence(), position});
-    const auto before =
-        std::ranges::lower_bound(seenBefore_, seen_.back().thing, {}, &Sighting::thing);
-    if (before == seenBefore_.end() || before->thing != seen_.back().thing)
-        return {0, 0};
-    return (position - before->position) / static_cast<double>(ticksBetweenLooks);
+    for (std::size_t slot = slotOf(seen_.back().thing.get()); slots_[slot] != 0;
+         slot = (slot + 1) & (slots_.size() - 1)) {
+        const Sighting& before = seenBefore_[slots_[slot] - 1];
+        if (before.thing == seen_.back().thing)
+            return (position - before.position) / static_cast<double>(ticksBetweenLooks);
+    }
+    return {0, 0};
+}
+
+std::size_t Autopilot::slotOf(const bool* thing) const
+{
+    // Fibonacci hashing: the top bits of the product mix all of the address.
+    const auto product = std::bit_cast<std::uintptr_t>(thing) * 0x9E3779B97F4A7C15U;
+    return static_cast<std::size_t>(product >> (64 - std::countr_zero(slots_.size())));
+}
+
+void Autopilot::indexSeenBefore()
+{
+    slots_.assign(std::max<std::size_t>(std::bit_ceil(2 * seenBefore_.size()), 16), 0);
+    for (std::size_t i = 0; i < seenBefore_.size(); ++i) {
+        std::size_t slot = slotOf(seenBefore_[i].thing.get());
+        while (slots_[slot] != 0)
+            slot = (slot + 1) & (slots_.size() - 1);
+        slots_[slot] = static_cast<std::uint32_t>(i + 1);
+    }
 }
 
 Vec2 Autopilot::chooseGoal() const

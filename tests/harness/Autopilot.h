@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 #include "harness/Person.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -48,6 +49,9 @@ private:
                      std::vector<Sight>& sights) const;
     /// Notes where it is, and answers its velocity since the last look.
     engine::Vec2 follow(const engine::Node& thing);
+    /// Where the things of the last look are found in `slots_`.
+    void indexSeenBefore();
+    std::size_t slotOf(const bool* thing) const;
 
     engine::Vec2 chooseGoal() const;
     std::optional<engine::Vec2> pickUpWorthFetching() const;
@@ -62,7 +66,11 @@ private:
     engine::Vec2 course_{0, 0};
 
     std::vector<Sighting> seen_;
-    std::vector<Sighting> seenBefore_; ///< Sorted by thing.
+    std::vector<Sighting> seenBefore_;
+    /// An open table of the things in `seenBefore_`, by their identities' addresses: each slot
+    /// holds the number of one, counted from 1, or 0. Making it anew for each look is far quicker
+    /// than sorting the things.
+    std::vector<std::uint32_t> slots_;
     std::vector<Warning> warnings_;
     std::vector<Threat> threats_;
     std::vector<Target> targets_;
