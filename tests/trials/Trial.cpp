@@ -185,8 +185,9 @@ Pilot launch(std::span<const Trial> trials, std::span<const Pilot> others)
 /// Hands the trials out to the pilots as they ask for them. A pilot keeps to its sortie while
 /// that has trials left, for its battle is ready, and then to the screen of its game, for a new
 /// game takes as long as a fight or two. Every screen is begun early, and a pilot that has
-/// nothing left to begin joins the sortie with the most trials left, so that the pilots end at
-/// about the same time.
+/// nothing left to begin joins the sortie with the most trials left, on its own screen where two
+/// or more are left and on another where six or more are, so that the pilots end at about the
+/// same time.
 class Dispatcher {
 public:
     Dispatcher(std::span<const Trial> trials, int pilots)
