@@ -54,6 +54,7 @@ void play(const Options& options, Log& log)
         for (const std::string_view path : SplashLayer::firstPictures)
             firstPictures.emplace_back(path, decodeInBackground(reader, std::string(path)));
     });
+    returnLargeBlocksToTheSystem();
     Renderer renderer(files, log, greyShader, files.writableFolder() / shaderFolder);
     LateAudio audio([&] { return openAudio(files, log); });
     const SystemClock clock;
@@ -76,7 +77,6 @@ void play(const Options& options, Log& log)
 
 int main(int argc, char** argv) // NOLINT(bugprone-exception-escape): the error hook takes them
 {
-    returnLargeBlocksToTheSystem();
     Options options;
     CLI::App command("Orbilune, a vertical shoot-'em-up.");
     command

@@ -118,6 +118,7 @@ void playRounds(WindowedGame& player, int rounds)
 void tour(const Options& options)
 {
     Window window(gameWindow(options.size));
+    returnLargeBlocksToTheSystem();
     WindowedGame player(window, options.flatOut ? Pace::flatOut : Pace::realTime);
     fmt::print("first frame after {:.2f} s, {:.0f} MB resident\n", process::age().count(),
                process::residentMegabytes());
@@ -146,7 +147,6 @@ void tour(const Options& options)
 
 int main(int argc, char** argv) // NOLINT(bugprone-exception-escape): the error hook takes them
 {
-    returnLargeBlocksToTheSystem();
     Options options;
     CLI::App command("Plays Orbilune in a window, and reports frame times and memory.");
     command.add_option("--size", options.size, "The window's size")->capture_default_str();

@@ -11,9 +11,11 @@ namespace engine {
 void returnLargeBlocksToTheSystem()
 {
 #ifdef __GLIBC__
-    // The library's own starting point; setting it also stops it from moving.
+    // The library's own starting points; setting them also stops them from moving, and puts back
+    // those that the blocks freed before may have raised.
     constexpr int largeBlock = 128 << 10;
     mallopt(M_MMAP_THRESHOLD, largeBlock);
+    mallopt(M_TRIM_THRESHOLD, largeBlock);
 #endif
 }
 
