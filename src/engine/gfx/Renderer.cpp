@@ -159,6 +159,9 @@ Renderer::Renderer(const Files& files, Log& log, const ShaderFiles& greyShader,
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glClearColor(0, 0, 0, 1);
+    GLint stencilBits = 0;
+    glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
+    masksDrawnStraight_ = stencilBits > 0;
 }
 
 Renderer::~Renderer()
@@ -167,6 +170,7 @@ Renderer::~Renderer()
         glDeleteTextures(1, &upload.name);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
+    dropStencilTarget();
     glDeleteProgram(plain_.name);
     if (grey_)
         glDeleteProgram(grey_->name);
@@ -226,10 +230,9 @@ void Renderer::keepNewPrograms()
         binaries_.keep(program, sources);
 }
 
-void Renderer::clear(const DrawList& list, const Viewport& viewport, WindowSize window) const
+void Renderer::clear(const DrawList& list, bool usesMasks, const Viewport& viewport,
+                     WindowSize window) const
 {
-    const bool usesMasks = std::ranges::any_of(
-        list.batches(), [](const Batch& batch) { return batch.state.stencil != StencilUse::test; });
     const bool wholeWindow = viewport == Viewport{0, 0, window.width, window.height};
     const GLbitfield color = wholeWindow && list.coversVisibleArea() ? 0 : GL_COLOR_BUFFER_BIT;
     const GLbitfield stencil = usesMasks ? GL_STENCIL_BUFFER_BIT : 0;
@@ -241,9 +244,15 @@ void Renderer::render(const DrawList& list, const Viewport& viewport, WindowSize
 {
     releaseDeadTextures();
 
+    const bool usesMasks = std::ranges::any_of(
+        list.batches(), [](const Batch& batch) { return batch.state.stencil != StencilUse::test; });
+    const bool aside = usesMasks && !masksDrawnStraight_ && beginStencilTarget(window);
+    if (!usesMasks)
+        dropStencilTarget();
+
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    clear(list, viewport, window);
+    clear(list, usesMasks, viewport, window);
     glEnable(GL_SCISSOR_TEST);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glBufferData(GL_ARRAY_BUFFER, list.quads().size_bytes(), list.quads().data(), GL_STREAM_DRAW);
@@ -271,6 +280,74 @@ void Renderer::render(const DrawList& list, const Viewport& viewport, WindowSize
         setStencil(batch.state.stencil, batch.state.maskDepth);
         drawQuads(batch.firstQuad, batch.quadCount);
     }
+    if (aside)
+        showStencilTarget(window);
+}
+
+bool Renderer::beginStencilTarget(WindowSize window)
+{
+    if (stencilTarget_.framebuffer != 0 && stencilTarget_.size != window)
+        dropStencilTarget();
+    StencilTarget& target = stencilTarget_;
+    if (target.framebuffer == 0) {
+        target.size = window;
+        glGenTextures(1, &target.color);
+        glBindTexture(GL_TEXTURE_2D, target.color);
+        // Shown pixel for pixel, so that the window gets exactly what was drawn.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, window.width, window.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, nullptr);
+        glGenRenderbuffers(1, &target.stencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, target.stencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, window.width, window.height);
+        glGenFramebuffers(1, &target.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.color,
+                               0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                  target.stencil);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            log_.error("the OpenGL driver offers no stencil buffer: masks show everything");
+            dropStencilTarget();
+            masksDrawnStraight_ = true;
+            return false;
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    return true;
+}
+
+void Renderer::showStencilTarget(WindowSize window)
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDisable(GL_BLEND);
+    glViewport(0, 0, window.width, window.height);
+    glUseProgram(plain_.name);
+    const auto width = static_cast<float>(window.width);
+    const auto height = static_cast<float>(window.height);
+    glUniform2f(plain_.visibleSize, width, height);
+    glBindTexture(GL_TEXTURE_2D, stencilTarget_.color);
+    constexpr std::array<std::uint8_t, 4> white{255, 255, 255, 255};
+    const DrawList::Quad quad{Vertex{0, 0, 0, 0, white}, Vertex{width, 0, 1, 0, white},
+                              Vertex{width, height, 1, 1, white}, Vertex{0, height, 0, 1, white}};
+    glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad.data(), GL_STREAM_DRAW);
+    drawQuads(0, 1);
+}
+
+void Renderer::dropStencilTarget()
+{
+    if (stencilTarget_.framebuffer == 0)
+        return;
+    glDeleteFramebuffers(1, &stencilTarget_.framebuffer);
+    glDeleteRenderbuffers(1, &stencilTarget_.stencil);
+    glDeleteTextures(1, &stencilTarget_.color);
+    stencilTarget_ = {};
 }
 
 Image Renderer::capture(const Viewport& viewport)
