@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 using namespace engine;
 
@@ -214,6 +215,35 @@ TEST_F(Rendering, APictureThatCoversTheViewLeavesTheBarsBesideItBlack)
     const Image image = Renderer::capture(whole);
     for (auto [y, color] : {std::pair{50, black}, {500, blue}, {910, black}})
         EXPECT_EQ(colorAt(image, 320, y), color) << "at y " << y;
+}
+
+// The window has no stencil buffer, so a frame with masks is drawn aside and then shown.
+TEST_F(Rendering, AFrameWithMasksKeepsItsBarsAndLeavesNothingToTheNextFrame)
+{
+    const WindowSize size{640, 960};
+    const Viewport letterboxed{0, 100, 640, 760};
+    [[maybe_unused]] const testing_support::DriverAllocations driver;
+    const Window screen({.size = size, .offscreen = true});
+    Renderer renderer(files, log, {"res/cui/newui/gray.vsh", "res/cui/newui/gray.fsh"});
+    Node& masked =
+        scene().add<ClippingNode>(box({}, {0, 0, 320, 960}), ClippingNode::Shows::inside);
+    masked.addChild(box(red, {0, 0, 640, 960}));
+    renderer.render(draw(), letterboxed, size);
+    const Image maskedImage = Renderer::capture({0, 0, size.width, size.height});
+
+    masked.removeFromParent();
+    tick();
+    scene().addChild(box(blue, {400, 0, 100, 960}));
+    renderer.render(draw(), letterboxed, size);
+    const Image nextImage = Renderer::capture({0, 0, size.width, size.height});
+
+    for (auto [x, y, inMasked, inNext] : {std::tuple{100, 50, black, black},
+                                          {100, 500, red, black},
+                                          {450, 500, black, blue},
+                                          {450, 910, black, black}}) {
+        EXPECT_EQ(colorAt(maskedImage, x, y), inMasked) << "masked, at " << x << ", " << y;
+        EXPECT_EQ(colorAt(nextImage, x, y), inNext) << "next, at " << x << ", " << y;
+    }
 }
 
 TEST_F(Rendering, AFrameCutIntoPartsDrawsAsTheWholeFrameDid)
