@@ -50,6 +50,42 @@ constexpr const char* plainFragmentShader = R"(
         gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
     })";
 
+// For quads that are neither tinted nor faded: the same pixels, for less of a software renderer's
+// time, since it has no colour to carry to each pixel.
+constexpr const char* untintedVertexShader = R"(
+    uniform vec2 u_visibleSize;
+    attribute vec2 a_position;
+    attribute vec2 a_texCoord;
+    varying vec2 v_texCoord;
+    void main()
+    {
+        gl_Position = vec4(a_position / u_visibleSize * 2.0 - 1.0, 0.0, 1.0);
+        v_texCoord = a_texCoord;
+    })";
+
+constexpr const char* untintedFragmentShader = R"(
+    #ifdef GL_FRAGMENT_PRECISION_HIGH
+    precision highp float;
+    #else
+    precision mediump float;
+    #endif
+    uniform sampler2D u_texture;
+    varying vec2 v_texCoord;
+    void main()
+    {
+        gl_FragColor = texture2D(u_texture, v_texCoord);
+    })";
+
+constexpr std::array<std::uint8_t, 4> white{255, 255, 255, 255};
+
+bool untinted(std::span<const DrawList::Quad> quads)
+{
+    return std::ranges::all_of(quads, [](const DrawList::Quad& quad) {
+        return std::ranges::all_of(quad,
+                                   [](const Vertex& vertex) { return vertex.color == white; });
+    });
+}
+
 GLint pixel(double coordinate)
 {
     return static_cast<GLint>(std::lround(coordinate));
@@ -174,6 +210,8 @@ Renderer::~Renderer()
     glDeleteProgram(plain_.name);
     if (grey_)
         glDeleteProgram(grey_->name);
+    if (untinted_)
+        glDeleteProgram(untinted_->name);
 }
 
 void Renderer::serve(TextureCache& cache)
@@ -196,6 +234,13 @@ const Renderer::Program& Renderer::greyProgram()
             log_.error("{}, {}: cannot build the shader", greyFiles_.vertex, greyFiles_.fragment);
     }
     return grey_->name != 0 ? *grey_ : plain_;
+}
+
+const Renderer::Program& Renderer::untintedProgram()
+{
+    if (!untinted_)
+        untinted_ = build({untintedVertexShader, untintedFragmentShader});
+    return untinted_->name != 0 ? *untinted_ : plain_;
 }
 
 Renderer::Program Renderer::build(const ProgramSources& sources)
@@ -261,7 +306,13 @@ void Renderer::render(const DrawList& list, const Viewport& viewport, WindowSize
     const Program* current = nullptr;
     std::optional<bool> blending;
     for (const Batch& batch : list.batches()) {
-        const Program* program = batch.state.grey ? &greyProgram() : &plain_;
+        // The first frame keeps to one shader, so that it waits for no more compiling.
+        const Program* program =
+            batch.state.grey ? &greyProgram()
+            : framesDrawn_ > 0 && batch.state.texture &&
+                    untinted(list.quads().subspan(batch.firstQuad, batch.quadCount))
+                ? &untintedProgram()
+                : &plain_;
         if (std::exchange(current, program) != program) {
             glUseProgram(program->name);
             glUniform2f(program->visibleSize, static_cast<float>(visible.width),
@@ -282,6 +333,7 @@ void Renderer::render(const DrawList& list, const Viewport& viewport, WindowSize
     }
     if (aside)
         showStencilTarget(window);
+    ++framesDrawn_;
 }
 
 bool Renderer::beginStencilTarget(WindowSize window)
@@ -333,7 +385,6 @@ void Renderer::showStencilTarget(WindowSize window)
     const auto height = static_cast<float>(window.height);
     glUniform2f(plain_.visibleSize, width, height);
     glBindTexture(GL_TEXTURE_2D, stencilTarget_.color);
-    constexpr std::array<std::uint8_t, 4> white{255, 255, 255, 255};
     const DrawList::Quad quad{Vertex{0, 0, 0, 0, white}, Vertex{width, 0, 1, 0, white},
                               Vertex{width, height, 1, 1, white}, Vertex{0, height, 0, 1, white}};
     glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad.data(), GL_STREAM_DRAW);

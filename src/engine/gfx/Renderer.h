@@ -76,6 +76,7 @@ private:
     /// From a kept binary where there is one, else compiled.
     Program build(const ProgramSources& sources);
     const Program& greyProgram();
+    const Program& untintedProgram();
     void bind(const Texture& texture);
     void clear(const DrawList& list, bool usesMasks, const Viewport& viewport,
                WindowSize window) const;
@@ -92,6 +93,8 @@ private:
     std::string greyVertex_;
     std::string greyFragment_;
     std::optional<Program> grey_;
+    std::optional<Program> untinted_;
+    long framesDrawn_ = 0;
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;
     TexturePtr white_;
