@@ -22,21 +22,30 @@ constexpr std::array<const char*, 3> attributeNames{"a_position", "a_texCoord", 
 /// As many as 16-bit indices can reach.
 constexpr std::size_t quadsPerCall = 16384;
 
-constexpr const char* plainVertexShader = R"(
+// One shader in two kinds: the tinted one carries each vertex's colour to its pixels; the other
+// serves quads that are neither tinted nor faded, with the same pixels for less of a software
+// renderer's time.
+constexpr const char* tinted = "#define TINTED\n";
+
+constexpr const char* spriteVertexShader = R"(
     uniform vec2 u_visibleSize;
     attribute vec2 a_position;
     attribute vec2 a_texCoord;
+    varying vec2 v_texCoord;
+    #ifdef TINTED
     attribute vec4 a_color;
-    varying vec2 v_texCoord;
     varying vec4 v_color;
+    #endif
     void main()
     {
         gl_Position = vec4(a_position / u_visibleSize * 2.0 - 1.0, 0.0, 1.0);
         v_texCoord = a_texCoord;
+        #ifdef TINTED
         v_color = a_color;
+        #endif
     })";
 
-constexpr const char* plainFragmentShader = R"(
+constexpr const char* spriteFragmentShader = R"(
     #ifdef GL_FRAGMENT_PRECISION_HIGH
     precision highp float;
     #else
@@ -44,37 +53,27 @@ constexpr const char* plainFragmentShader = R"(
     #endif
     uniform sampler2D u_texture;
     varying vec2 v_texCoord;
+    #ifdef TINTED
     varying vec4 v_color;
-    void main()
-    {
-        gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
-    })";
-
-// For quads that are neither tinted nor faded: the same pixels, for less of a software renderer's
-// time, since it has no colour to carry to each pixel.
-constexpr const char* untintedVertexShader = R"(
-    uniform vec2 u_visibleSize;
-    attribute vec2 a_position;
-    attribute vec2 a_texCoord;
-    varying vec2 v_texCoord;
-    void main()
-    {
-        gl_Position = vec4(a_position / u_visibleSize * 2.0 - 1.0, 0.0, 1.0);
-        v_texCoord = a_texCoord;
-    })";
-
-constexpr const char* untintedFragmentShader = R"(
-    #ifdef GL_FRAGMENT_PRECISION_HIGH
-    precision highp float;
-    #else
-    precision mediump float;
     #endif
-    uniform sampler2D u_texture;
-    varying vec2 v_texCoord;
     void main()
     {
+        #ifdef TINTED
+        gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
+        #else
         gl_FragColor = texture2D(u_texture, v_texCoord);
+        #endif
     })";
+
+/// The sprite shader that carries colour. Its sources stay for as long as the game runs, since a
+/// program's binary is kept under them.
+const ProgramSources& tintedSprite()
+{
+    static const std::string vertex = std::string(tinted) + spriteVertexShader;
+    static const std::string fragment = std::string(tinted) + spriteFragmentShader;
+    static const ProgramSources sources{vertex, fragment};
+    return sources;
+}
 
 constexpr std::array<std::uint8_t, 4> white{255, 255, 255, 255};
 
@@ -112,6 +111,19 @@ bool bindsAttributesAsHere(GLuint program)
             return false;
     }
     return true;
+}
+
+/// A bound texture without pixels yet, which repeats its edge.
+GLuint newTexture(GLint filter)
+{
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return name;
 }
 
 void fillIndexBuffer()
@@ -173,7 +185,7 @@ Renderer::Renderer(const Files& files, Log& log, const ShaderFiles& greyShader,
                    std::filesystem::path programFolder)
     : log_(log),
       binaries_(std::move(programFolder)),
-      plain_(build({plainVertexShader, plainFragmentShader})),
+      plain_(build(tintedSprite())),
       greyFiles_(greyShader),
       greyVertex_(files.read(greyShader.vertex).value_or("")),
       greyFragment_(files.read(greyShader.fragment).value_or("")),
@@ -239,7 +251,7 @@ const Renderer::Program& Renderer::greyProgram()
 const Renderer::Program& Renderer::untintedProgram()
 {
     if (!untinted_)
-        untinted_ = build({untintedVertexShader, untintedFragmentShader});
+        untinted_ = build({spriteVertexShader, spriteFragmentShader});
     return untinted_->name != 0 ? *untinted_ : plain_;
 }
 
@@ -343,13 +355,8 @@ bool Renderer::beginStencilTarget(WindowSize window)
     StencilTarget& target = stencilTarget_;
     if (target.framebuffer == 0) {
         target.size = window;
-        glGenTextures(1, &target.color);
-        glBindTexture(GL_TEXTURE_2D, target.color);
         // Shown pixel for pixel, so that the window gets exactly what was drawn.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        target.color = newTexture(GL_NEAREST);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, window.width, window.height, 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, nullptr);
         glGenRenderbuffers(1, &target.stencil);
@@ -420,12 +427,7 @@ void Renderer::upload(const Texture& texture)
 
     constexpr std::array<GLenum, 3> formatOfChannels{GL_RGBA, GL_RGB, GL_LUMINANCE_ALPHA};
     const GLenum format = formatOfChannels[static_cast<std::size_t>(texture.image_.channels)];
-    glGenTextures(1, &texture.uploadedAs_);
-    glBindTexture(GL_TEXTURE_2D, texture.uploadedAs_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    texture.uploadedAs_ = newTexture(GL_LINEAR);
     const std::vector<std::uint8_t> pixels = std::move(texture.image_.pixels);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), texture.width(), texture.height(), 0,
                  format, GL_UNSIGNED_BYTE, pixels.data());
