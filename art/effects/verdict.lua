@@ -28,23 +28,25 @@ end
 
 local function always(id) return function() return id end end
 
+-- A page for each verdict: a battle reads the defeat's ahead, and the victory's once it is near.
 local sheet = art.sheet("animation/game_over", "pvr.ccz", { defs = defs, density = 1.25 })
-sheet:frame("zhandoushengli.png", 520, 130, victory)
-sheet:frame("zhandoushibai.png", 520, 130, defeat)
-sheet:frame("game_over_win_bg.png", 210, 240, svg.use "crestWon")
-sheet:frame("game_over_lose_bg.png", 230, 250, paint.glow(0, 0, 115, "#ff3c28", 1) .. svg.use "crestLost")
+local won, lost = { page = "won" }, { page = "lost" }
+sheet:frame("zhandoushengli.png", 520, 130, victory, won)
+sheet:frame("zhandoushibai.png", 520, 130, defeat, lost)
+sheet:frame("game_over_win_bg.png", 210, 240, svg.use "crestWon", won)
+sheet:frame("game_over_lose_bg.png", 230, 250, paint.glow(0, 0, 115, "#ff3c28", 1) .. svg.use "crestLost", lost)
 
 sheet:frame("game_over_win_light.png", 560, 560, svg.times(16, function(i)
     local ray = i % 2 == 0 and "M0 0L280-30v60z" or "M0 0L280-9v18z"
     return svg.place({ rotate = 22.5 * i }, svg.tag("path", { d = ray, fill = "url(#sunburst)" }))
-end) .. paint.glow(0, 0, 230, "#ffd870", 0.7), { density = 0.6 })
+end) .. paint.glow(0, 0, 230, "#ffd870", 0.7), { density = 0.6, page = "won" })
 
 -- Both are left wings, and turn about a corner on their right: the lower for victory, the upper for defeat.
 sheet:frame("game_over_win_wing.png", wingWidth, wingHeight, svg.place({ x = wingWidth / 2, y = wingHeight / 2 },
-    fan(6, 1.08, 44, 7, always "featherGold"), fan(5, 0.68, 48, 10, always "featherSteel")))
+    fan(6, 1.08, 44, 7, always "featherGold"), fan(5, 0.68, 48, 10, always "featherSteel")), won)
 sheet:frame("game_over_lose_wing.png", wingWidth, wingHeight, svg.place({ x = wingWidth / 2, y = -wingHeight / 2 },
     fan(6, 1, -9, -48, function(i) return i % 3 == 2 and "featherSnapped" or "featherAsh" end),
-    fan(4, 0.62, -10, -44, always "featherAsh")))
+    fan(4, 0.62, -10, -44, always "featherAsh")), lost)
 
 local small = art.sheet("animation/win_failed", "pvr.ccz", { defs = defs })
 small:frame("verdict_won.png", 208, 52, svg.place({ scale = 0.4 }, victory))

@@ -24,22 +24,24 @@ local function round(id, blades)
     end) .. svg.use(id .. "Hull")
 end
 
---- Answers with the function that adds a craft whose lights have the colour `light`. The craft
---- measures `width` by `height` on the screen when its row has the given `scale`.
-local function family(light)
+--- Answers with the function that adds a craft whose lights have the colour `light` to the page
+--- `page`. The craft measures `width` by `height` on the screen when its row has the given `scale`.
+--- A level loads the pages of the craft that it brings, each with the jets that they burn.
+local function family(light, page)
     return function(name, drawing, scale, width, height, options)
         local function add(frame, flip)
             local how = { scaleX = 1 / scale, scaleY = flip / scale, color = light, filter = "backlight" }
             sheet:frame(frame .. ".png", width / scale, height / scale, svg.place(how, drawing),
-                { density = sharpness * scale })
+                { density = sharpness * scale, page = page })
         end
         add(name, 1)
         if options and options.twin then add(name .. "up", -1) end
     end
 end
 
-local raider, hive, warden = family "#ffab24", family "#a4f52a", family "#e264ff"
-local siege, spoil = family "#ffc434", family "#5fe4ff"
+local raider, hive = family("#ffab24", "raiders"), family("#a4f52a", "hive")
+local warden, siege = family("#e264ff", "wardens"), family("#ffc434", "siege")
+local spoil = family("#5fe4ff", "spoils")
 local twin = { twin = true }
 
 -- Jets and muzzles are given as a row wants them, y upwards: jets in the frame's units, muzzles in
@@ -100,19 +102,24 @@ local function tongue(width, length, color, opacity)
     })
 end
 
---- The three frames of a jet. It points up, with its root in the middle of the frame.
-local function jet(stem, width, length, outer, inner)
+--- The three frames of a jet, on each of `pages`. It points up, with its root in the middle of the
+--- frame.
+local function jet(pages, stem, width, length, outer, inner)
     for i, flicker in ipairs { 1, 0.8, 0.9 } do
         local reach, girth = length * flicker, width * ease.mix(1.4, 1, flicker)
-        sheet:frame(("%s%d.png"):format(stem, i - 1), 4 * width + 12, 2 * length + 12, svg.join(
+        local flame = svg.join(
             svg.place({ filter = "soft" }, tongue(1.2 * girth, reach, outer, 0.9)),
             tongue(girth, reach, outer, 0.6),
             tongue(0.72 * girth, 0.72 * reach, inner, 0.9),
-            tongue(0.42 * girth, 0.45 * reach, "#fff")))
+            tongue(0.42 * girth, 0.45 * reach, "#fff"))
+        for _, page in ipairs(pages) do
+            sheet:frame(("%s%d.png"):format(stem, i - 1), 4 * width + 12, 2 * length + 12, flame,
+                { page = page })
+        end
     end
 end
 
-jet("jet000", 9, 56, "#ff4a1e", "#ffc94a")
-jet("jetLow", 8, 34, "#ff4a1e", "#ffc94a")
-jet("jetGrn", 6, 38, "#4fc41e", "#dcff6a")
-jet("jetVio", 6, 38, "#9a3cff", "#f0a8ff")
+jet({ "raiders" }, "jet000", 9, 56, "#ff4a1e", "#ffc94a")
+jet({ "raiders", "siege", "spoils" }, "jetLow", 8, 34, "#ff4a1e", "#ffc94a")
+jet({ "hive" }, "jetGrn", 6, 38, "#4fc41e", "#dcff6a")
+jet({ "wardens" }, "jetVio", 6, 38, "#9a3cff", "#f0a8ff")

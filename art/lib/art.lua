@@ -54,7 +54,8 @@ local Sheet = {}
 Sheet.__index = Sheet
 
 --- Declares the sheet `stem`.plist with the texture `stem`.`ending` ("png" or "pvr.ccz").
---- `options.defs` are shared by its frames; `options.density` is pixels to a unit (default 1).
+--- `options.defs` are shared by its frames; `options.density` is pixels to a unit (default 1);
+--- `options.page` is the page of the frames that name none.
 function art.sheet(stem, ending, options)
     options = options or {}
     local sheet = setmetatable({
@@ -62,6 +63,7 @@ function art.sheet(stem, ending, options)
         texture = stem .. "." .. ending,
         defs = options.defs,
         density = options.density or 1,
+        page = options.page or "",
         contents = {},
         taken = {},
     }, Sheet)
@@ -71,15 +73,20 @@ end
 
 --- Adds one frame. `options.density` overrides the sheet's; `options.slice`, one number or
 --- {left, top, right, bottom}, gives the caps that stay whole when the frame is stretched.
+--- `options.page` puts the frame on a page of the sheet, a texture of its own that is loaded only
+--- where one of its frames is wanted; in a sheet with pages every frame names one. A frame may be
+--- on several pages, so that each page has what is drawn with it.
 function Sheet:frame(name, width, height, body, options)
     options = options or {}
-    assert(not self.taken[name], name .. " is in " .. self.list .. " twice")
-    self.taken[name] = true
+    local page = options.page or self.page
+    assert(not self.taken[page .. "/" .. name], name .. " is in " .. self.list .. " twice")
+    self.taken[page .. "/" .. name] = true
 
     local density = options.density or self.density
     local frame = drawing(name, width, height, body, self.defs, density)
     local slice = options.slice
     frame.density = density
+    frame.page = page
     frame.slice = type(slice) == "number" and { slice, slice, slice, slice } or slice
     table.insert(self.contents, frame)
 end

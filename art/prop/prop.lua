@@ -6,8 +6,9 @@ local art, svg, craft = require "art", require "svg", require "player.lib.craft"
 local size = 96
 local cyan, mint, violet, amber = "#2b9cf5", "#1fd6a4", "#8a62f5", "#ffb838"
 
+-- The battle's HUD shows only its two buttons, which have a page of their own.
 local sheet = art.sheet("prop/prop", "pvr.ccz",
-    { defs = craft.defs .. art.defs("prop/gear.svg", "prop/goods.svg"), density = 2 })
+    { defs = craft.defs .. art.defs("prop/gear.svg", "prop/goods.svg"), density = 2, page = "items" })
 
 --- A drawing made for a square of 200, fitted to one of `side` with room for a halo.
 local function fitted(side, ...) return svg.place({ scale = side / 220, color = "#3fe4ff" }, ...) end
@@ -70,6 +71,6 @@ for make, color in ipairs { mint, cyan, violet } do
         svg.times(count, function(i) return part("sickle", color, { rotate = 360 * i / count }) end), svg.use "hub"))
 end
 
-sheet:frame("anniu.png", 68, 68, fitted(68, svg.use "bomb"))
-sheet:frame("hudunanniu_1.png", 68, 68, fitted(74, svg.use "shield"))
+sheet:frame("anniu.png", 68, 68, fitted(68, svg.use "bomb"), { page = "hud" })
+sheet:frame("hudunanniu_1.png", 68, 68, fitted(74, svg.use "shield"), { page = "hud" })
 sheet:frame("dazhao.png", 56, 56, fitted(56, svg.use "bomb")) -- the shop shows its bomb half as large again

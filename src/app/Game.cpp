@@ -3,6 +3,8 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/LargeBlocks.h"
 
+#include <cassert>
+
 namespace orbilune {
 
 using namespace engine;
@@ -95,26 +97,60 @@ void Game::finishStep(std::string_view key)
 void Game::handle(const InputEvent& input)
 {
     const SaveBatch batch(*this);
+    phase_ = Phase::input;
     if (const auto* touch = std::get_if<TouchEvent>(&input))
         director.touch(*touch);
     else if (std::holds_alternative<BackKeyEvent>(input))
         director.backKey();
     else
         director.end();
+    phase_ = Phase::idle;
+
+    if (afterInput_.empty())
+        return;
+    sweep();
+    for (const std::function<void()>& work : std::exchange(afterInput_, {}))
+        work();
+}
+
+void Game::whenSwept(std::function<void()> work)
+{
+    assert(phase_ != Phase::tick);
+    if (phase_ == Phase::input) {
+        afterInput_.push_back(std::move(work));
+        return;
+    }
+    sweep();
+    work();
+}
+
+void Game::sweep()
+{
+    director.sweep();
+    releaseHeld();
+}
+
+void Game::releaseHeld()
+{
+    if (!assets.frames.releaseDue())
+        return;
+    assets.release();
+    returnFreePages();
 }
 
 void Game::tick()
 {
     const SaveBatch batch(*this);
+    phase_ = Phase::tick;
     assets.textures.deliver();
     director.tick();
-    if (assets.purgeDue())
+    phase_ = Phase::idle;
+    if (assets.purgeDue()) {
         assets.purge();
-    else if (assets.frames.releaseDue())
-        assets.release();
-    else
-        return;
-    returnFreePages();
+        returnFreePages();
+    } else {
+        releaseHeld();
+    }
 }
 
 } // namespace orbilune

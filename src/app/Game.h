@@ -67,12 +67,26 @@ public:
     void handle(const engine::InputEvent& input);
     void tick();
 
+    bool isTicking() const { return phase_ == Phase::tick; }
+
+    /// Runs `work` once the nodes that have been removed are destroyed, and the sheets that only
+    /// they held released: when the input that is being handled is done, or else at once. Not
+    /// for a tick, whose own sweep comes at its end.
+    void whenSwept(std::function<void()> work);
+
 private:
     class SaveBatch;
+    enum class Phase { idle, input, tick };
+
+    /// Destroys the nodes that have been removed, and releases what only they held.
+    void sweep();
+    void releaseHeld();
 
     const engine::Files& files_;
     std::optional<DataTables> tables_;
     std::optional<DataUser> dataUser_;
+    Phase phase_ = Phase::idle;
+    std::vector<std::function<void()>> afterInput_;
 };
 
 } // namespace orbilune

@@ -19,13 +19,28 @@ void MyApp::toScene(std::unique_ptr<Node> scene)
     game_.director.runScene(std::move(scene), sceneFade);
 }
 
-void MyApp::toLayer(std::unique_ptr<Node> layer)
+void MyApp::toLayer(LayerFactory make)
 {
     Node* old = game_.scene().childByTag(hub::contentTag);
-    Node& content = game_.scene().addChild(std::move(layer), hub::contentZ);
+    if (old && !game_.isTicking()) {
+        // The old content goes with its pictures before the new is built, so that the two are
+        // never in memory together.
+        old->removeFromParent();
+        const bool isWaiting = static_cast<bool>(nextLayer_);
+        nextLayer_ = std::move(make);
+        if (!isWaiting)
+            game_.whenSwept([this] { placeLayer(std::exchange(nextLayer_, {})()); });
+        return;
+    }
+    // A tick sweeps away what it removes only at its end.
+    placeLayer(make());
     if (old)
         old->removeFromParent();
-    content.setTag(hub::contentTag);
+}
+
+void MyApp::placeLayer(std::unique_ptr<Node> layer)
+{
+    game_.scene().addChild(std::move(layer), hub::contentZ).setTag(hub::contentTag);
 }
 
 void MyApp::enterSplashLayer()
@@ -55,42 +70,42 @@ void MyApp::enterMainScene(const BattleSetup& battle)
 
 void MyApp::enterIndexLayer()
 {
-    toLayer(screens_.indexLayer(game_));
+    toLayer([=, this] { return screens_.indexLayer(game_); });
 }
 
 void MyApp::enterMapScene(MapOptions options)
 {
-    toLayer(screens_.mapLayer(game_, options));
+    toLayer([=, this] { return screens_.mapLayer(game_, options); });
 }
 
 void MyApp::enterLotteryScene()
 {
-    toLayer(screens_.lotteryLayer(game_));
+    toLayer([=, this] { return screens_.lotteryLayer(game_); });
 }
 
 void MyApp::enterPlaneScene(Slot slot)
 {
-    toLayer(screens_.planeLayer(game_, slot));
+    toLayer([=, this] { return screens_.planeLayer(game_, slot); });
 }
 
 void MyApp::enterConsolidateScene(Slot slot)
 {
-    toLayer(screens_.consolidateLayer(game_, slot));
+    toLayer([=, this] { return screens_.consolidateLayer(game_, slot); });
 }
 
 void MyApp::enterUpgradeScene(Slot slot)
 {
-    toLayer(screens_.upgradeLayer(game_, slot));
+    toLayer([=, this] { return screens_.upgradeLayer(game_, slot); });
 }
 
 void MyApp::enterPlaneShowScene(int start)
 {
-    toLayer(screens_.planeShowLayer(game_, start));
+    toLayer([=, this] { return screens_.planeShowLayer(game_, start); });
 }
 
 void MyApp::enterEquipmentScene(Slot slot)
 {
-    toLayer(screens_.equipmentLayer(game_, slot));
+    toLayer([=, this] { return screens_.equipmentLayer(game_, slot); });
 }
 
 void MyApp::enterDepotScene()

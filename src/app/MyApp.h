@@ -2,6 +2,7 @@
 
 #include "app/Navigation.h"
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -27,8 +28,11 @@ public:
     /// Fades to the scene through black; the first scene is run at once.
     void toScene(std::unique_ptr<engine::Node> scene);
 
-    /// Makes the layer the running scene's content. It enters before the old content leaves.
-    void toLayer(std::unique_ptr<engine::Node> layer);
+    /// Makes the layer that `make` builds the running scene's content. Between ticks, the old
+    /// content is removed and destroyed first, and the layer built once the input that asks for
+    /// it has been handled; during a tick the layer enters before the old content leaves.
+    using LayerFactory = std::function<std::unique_ptr<engine::Node>()>;
+    void toLayer(LayerFactory make);
 
     void enterSplashLayer();
     void enterIndexScene(const HubArrival& arrival = {});
@@ -63,9 +67,12 @@ public:
     void toEnd();
 
 private:
+    void placeLayer(std::unique_ptr<engine::Node> layer);
+
     Game& game_;
     Screens screens_;
     engine::Host* host_;
+    LayerFactory nextLayer_; ///< Waits for the old content to be swept away.
 };
 
 } // namespace orbilune

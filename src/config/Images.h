@@ -18,11 +18,12 @@ inline constexpr std::string_view CON_EFFECT_IMAGE = "res/animation/ConsolidateE
 inline constexpr std::string_view ENEMY_BULLET_FILE = "res/enemy/bullet.plist";
 inline constexpr std::string_view ENEMY_BULLET_IMAGE = "res/enemy/bullet.pvr.ccz";
 inline constexpr std::string_view ENEMY_PLANE_FILE = "res/enemy/plane.plist";
-inline constexpr std::string_view ENEMY_PLANE_IMAGE = "res/enemy/plane.pvr.ccz";
 inline constexpr std::string_view FIREBALL_FILE = "res/animation/fireBall.plist";
 inline constexpr std::string_view FIREBALL_IMG = "res/animation/fireBall.pvr.ccz";
-inline constexpr std::string_view GAME_OVER_FILE = "res/animation/game_over.plist";
-inline constexpr std::string_view GAME_OVER_IMAGE = "res/animation/game_over.pvr.ccz";
+// The verdicts' sheet, in a page for each verdict.
+inline constexpr std::string_view GAME_OVER_LOST_FILE = "res/animation/game_over-lost.plist";
+inline constexpr std::string_view GAME_OVER_WON_FILE = "res/animation/game_over-won.plist";
+inline constexpr std::string_view GAME_OVER_WON_IMAGE = "res/animation/game_over-won.pvr.ccz";
 inline constexpr std::string_view GIFT_ANIMATE_FILE = "res/animation/gift_animate.plist";
 inline constexpr std::string_view GIFT_ANIMATE_IMG = "res/animation/gift_animate.pvr.ccz";
 inline constexpr std::string_view GIFT_SMALL_FILE = "res/cui/newui/shenzhuang.plist";
@@ -42,7 +43,9 @@ inline constexpr std::string_view NUM_ANIM_IMAGE = "res/animation/num_anim.pvr.c
 inline constexpr std::string_view PLAYER_BULLET_FILE = "res/player/bullet.plist";
 inline constexpr std::string_view PLAYER_BULLET_IMAGE = "res/player/bullet.pvr.ccz";
 inline constexpr std::string_view PROPS_FILE = "res/prop/prop.plist";
-inline constexpr std::string_view PROPS_IMAGE = "res/prop/prop.pvr.ccz";
+// The items' sheet is in two pages, so that the battle's HUD holds only that of its buttons.
+inline constexpr std::string_view PROPS_ITEMS_FILE = "res/prop/prop-items.plist";
+inline constexpr std::string_view PROPS_ITEMS_IMAGE = "res/prop/prop-items.pvr.ccz";
 inline constexpr std::string_view REWARD_FILE = "res/reward/reward.plist";
 inline constexpr std::string_view REWARD_IMAGE = "res/reward/reward.pvr.ccz";
 inline constexpr std::string_view TOUCH_EFFECT_FILE = "res/animation/TouchEffect.plist";

@@ -63,7 +63,9 @@ TEST(Battle, TheLoadingGateTakesItsPictureWithItAndTheBattleKeepsWhatItLoadedAhe
     player.waitForScene("battle");
     player.wait(1s);
     EXPECT_FALSE(player.game().assets.textures.has(gatePicture));
-    EXPECT_TRUE(player.game().assets.frames.hasSheet("res/animation/game_over.plist"));
+    // Of the verdicts, only the defeat's is read ahead; the victory's comes when it is near.
+    EXPECT_TRUE(player.game().assets.frames.hasSheet("res/animation/game_over-lost.plist"));
+    EXPECT_FALSE(player.game().assets.frames.hasSheet("res/animation/game_over-won.plist"));
 }
 
 TEST(Battle, ReadsTheBeamsAheadOnlyForALevelWhoseEnemiesFireThem)
@@ -157,8 +159,12 @@ TEST(Battle, VictoryComesThreeSecondsAfterTheLastWaveAndNothingUndoesIt)
     StagedBattle player;
     player.begin({{player.dummy(aside, 1)}});
     player.clearField();
-    EXPECT_NEAR(player.ticksUntil([&] { return player.battle().verdict() == Verdict::won; }), 180,
-                2);
+    // The victory's banner is read while the count runs, and not read ahead.
+    const int read = player.ticksUntil(
+        [&] { return player.game().assets.frames.hasSheet("res/animation/game_over-won.plist"); });
+    EXPECT_LT(read, 10);
+    EXPECT_NEAR(read + player.ticksUntil([&] { return player.battle().verdict() == Verdict::won; }),
+                180, 2);
 
     player.send(Command::dead);
     player.send(Command::pause);

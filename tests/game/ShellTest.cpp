@@ -1,9 +1,11 @@
 #include "app/layers/common/Toast.h"
 #include "config/Keys.h"
+#include "engine/scene/Actions.h"
 #include "game/TestGame.h"
 #include "startup/Startup.h"
 #include "support/RecordingLog.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 using namespace engine;
@@ -64,11 +66,11 @@ TEST(Host, IsReachedOnlyOnAndroid)
     }
 }
 
-/// Notes when it enters and leaves the stage.
+/// Notes when it enters and leaves the stage, and holds a sheet while it lives.
 class Witness : public Node {
 public:
-    Witness(std::vector<std::string>& notes, std::string name)
-        : notes_(notes), name_(std::move(name))
+    Witness(std::vector<std::string>& notes, std::string name, SheetHold sheet)
+        : notes_(notes), name_(std::move(name)), sheet_(std::move(sheet))
     {}
 
 private:
@@ -77,18 +79,36 @@ private:
 
     std::vector<std::string>& notes_;
     std::string name_;
+    SheetHold sheet_;
 };
 
-TEST(Navigation, NewContentEntersBeforeTheOldLeavesAndOverlaysPileUp)
+TEST(Navigation, TheOldContentGoesBeforeTheNewIsBuiltButInATickAndOverlaysPileUp)
 {
+    constexpr std::string_view sheet = "res/animation/win_failed.plist";
     std::vector<std::string> notes; // Outlives the game, whose end the last witness sees.
     HubGame player;
-    MyApp& app = player.game().app;
-    Node& scene = player.game().scene();
-    app.toLayer(std::make_unique<Witness>(notes, "map"));
-    app.toLayer(std::make_unique<Witness>(notes, "lottery"));
+    Game& game = player.game();
+    MyApp& app = game.app;
+    Node& scene = game.scene();
+    const auto witness = [&](std::string name) {
+        return [&, name] {
+            notes.push_back(
+                fmt::format("{} built, sheet {}", name, game.assets.frames.hasSheet(sheet)));
+            return std::make_unique<Witness>(notes, name, game.assets.frames.hold(sheet));
+        };
+    };
+
+    // The sheet that only the old content held is gone by the time the new is built.
+    app.toLayer(witness("map"));
+    app.toLayer(witness("lottery"));
+    EXPECT_THAT(notes, ElementsAre("map built, sheet false", "map enters", "map leaves",
+                                   "lottery built, sheet false", "lottery enters"));
+
+    // In a tick the old is swept away only at the tick's end, so the new comes first.
+    notes.clear();
+    scene.runAction(call([&] { app.toLayer(witness("shop")); }));
     player.wait(1);
-    EXPECT_THAT(notes, ElementsAre("map enters", "lottery enters", "map leaves"));
+    EXPECT_THAT(notes, ElementsAre("shop built, sheet true", "shop enters", "lottery leaves"));
     EXPECT_EQ(
         std::ranges::count_if(scene.children(),
                               [](const Node* child) { return child->tag() == hub::contentTag; }),

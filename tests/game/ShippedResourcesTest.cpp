@@ -37,7 +37,7 @@ bool load(Game& game, const fs::path& name)
     const auto holds = [&](std::string_view part) { return text.find(part) != text.npos; };
     const fs::path ending = name.extension();
 
-    if (ending == ".plist" && holds("<key>frames</key>"))
+    if (ending == ".plist" && (holds("<key>frames</key>") || holds("<key>pages</key>")))
         game.assets.frames.addSheet(path);
     else if (ending == ".plist")
         game.assets.particles(path);

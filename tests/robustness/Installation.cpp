@@ -20,7 +20,8 @@ std::optional<ResourceKind> kindOf(const fs::path& file)
     if (ending == ".ExportJson" || ending == ".json")
         return holds("\"bones\"") ? ResourceKind::armature : ResourceKind::layout;
     if (ending == ".plist")
-        return holds("<key>frames<") ? ResourceKind::frameList : ResourceKind::particles;
+        return holds("<key>frames<") || holds("<key>pages<") ? ResourceKind::frameList
+                                                             : ResourceKind::particles;
     if (ending == ".fnt" || ending == ".ttf")
         return ResourceKind::font;
     if (ending == ".png" || ending == ".jpg" || ending == ".ccz")

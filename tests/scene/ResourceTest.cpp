@@ -65,6 +65,48 @@ TEST_F(Resources, WhatIsBrokenIsReportedOnceWithItsPath)
     }
 }
 
+TEST_F(Resources, ASheetInPagesLoadsOnlyThePagesOfTheFramesAsked)
+{
+    // The enemies' sheet has a page for each family of craft, with the jets that it burns; the
+    // low jet is on three of them.
+    constexpr std::string_view sheet = "res/enemy/plane.plist";
+    const auto page = [](std::string_view name) {
+        return fmt::format("res/enemy/plane-{}.plist", name);
+    };
+    const auto loaded = [&](std::initializer_list<std::string_view> names) {
+        std::vector<std::string> pages;
+        for (const std::string_view name : {"raiders", "hive", "wardens", "siege", "spoils"}) {
+            if (assets.frames.hasSheet(page(name)))
+                pages.emplace_back(name);
+        }
+        return pages == std::vector<std::string>(names.begin(), names.end());
+    };
+
+    const std::vector<std::string> raider{"x22.png", "jetLow0.png"};
+    assets.frames.addFrames(sheet, raider);
+    EXPECT_TRUE(loaded({"raiders"}));
+    EXPECT_TRUE(assets.frames.find("x5.png"));
+    EXPECT_FALSE(assets.frames.find("x12.png"));
+    EXPECT_FALSE(assets.frames.hasSheet(sheet));
+
+    const std::vector<std::string> twoFamilies{"x25.png", "x3.png", "jetLow1.png", "nothing.png"};
+    assets.frames.addFrames(sheet, twoFamilies);
+    EXPECT_TRUE(loaded({"raiders", "siege", "spoils"}));
+
+    // The whole sheet is every page; those that were only held go with the hold.
+    SheetHold whole = assets.frames.hold(sheet);
+    EXPECT_TRUE(assets.frames.hasSheet(sheet));
+    EXPECT_TRUE(assets.frames.find("x17.png"));
+    whole.reset();
+    assets.release();
+    EXPECT_TRUE(loaded({"raiders", "siege", "spoils"}));
+    EXPECT_FALSE(assets.frames.find("x17.png"));
+
+    assets.frames.removeSheet(sheet);
+    EXPECT_TRUE(loaded({}));
+    EXPECT_FALSE(assets.frames.find("x5.png"));
+}
+
 TEST_F(Resources, ALayoutFollowsItsEdgesAndShowsItsMistakes)
 {
     folder.write("screen.json", R"({

@@ -28,6 +28,7 @@ Drawing readDrawing(const Record& row)
 FrameRecipe readFrame(const Record& row)
 {
     FrameRecipe frame{readDrawing(row), row.number("density")};
+    frame.page = row.text("page");
     if (const auto slice = row.find("slice")) {
         const std::vector<double> caps = slice->numberList();
         if (caps.size() != 4)

@@ -20,6 +20,7 @@ struct FrameRecipe {
     Drawing drawing;
     double density = 1;                         ///< Pixels to a design unit.
     std::optional<std::array<double, 4>> slice; ///< Left, top, right and bottom caps, in units.
+    std::string page;                           ///< Empty in a sheet of one texture.
 };
 
 struct SheetRecipe {

@@ -13,9 +13,10 @@ struct Sheet {
     std::string_view texture;
 };
 
+/// Of a sheet in pages, the texture of its largest page is read ahead, and the rest as it is added.
 constexpr std::array<Sheet, 10> hubSheets{{
     {GAME_IMAGE::PLAYER_BULLET_FILE, GAME_IMAGE::PLAYER_BULLET_IMAGE},
-    {GAME_IMAGE::PROPS_FILE, GAME_IMAGE::PROPS_IMAGE},
+    {GAME_IMAGE::PROPS_FILE, GAME_IMAGE::PROPS_ITEMS_IMAGE},
     {GAME_IMAGE::TOUCH_EFFECT_FILE, GAME_IMAGE::TOUCH_EFFECT_IMAGE},
     {"res/cui/newui/qitatishi.plist", "res/cui/newui/qitatishi.png"},
     {"res/cui/newui/tongyong.plist", "res/cui/newui/tongyong.png"},

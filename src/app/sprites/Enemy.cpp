@@ -48,6 +48,13 @@ void Enemy::preload(Game& game, const std::vector<int>& enemyIDs)
         const auto row = rows.find(id);
         return row != rows.end() && !row->second.laser.empty();
     };
+    std::vector<std::string> crafts;
+    for (const int id : enemyIDs) {
+        if (const auto row = rows.find(id); row != rows.end() && !isBossId(id))
+            std::ranges::copy(craftFramesOf(row->second), std::back_inserter(crafts));
+    }
+    game.assets.frames.addFrames(GAME_IMAGE::ENEMY_PLANE_FILE, crafts);
+
     if (std::ranges::any_of(enemyIDs, [&](int id) {
             return firesBeams(id) ||
                    (isBossId(id) && hasTwoPhases(id) && firesBeams(secondPhaseOf(id)));

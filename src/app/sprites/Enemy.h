@@ -14,8 +14,9 @@ enum EnemyState {
 /// What regular enemies and bosses have in common: a row's trace, guns and beams.
 class Enemy : public engine::Sprite {
 public:
-    /// For the loading screen: the hp bars, and the beams when some enemy of `enemyIDs` fires
-    /// them, which would else be read in mid-fight.
+    /// For the loading screen: the pages of the enemies' sheet that the regular enemies of
+    /// `enemyIDs` show, the hp bars, and the beams when some of them fire them, which would else be
+    /// read in mid-fight.
     static void preload(Game& game, const std::vector<int>& enemyIDs);
 
     /// Of a boss, this and all that comes from its row are the current phase's.
@@ -83,6 +84,10 @@ private:
     std::vector<EnemyLaser*> lasers_;
     Trajectory trajectory_;
 };
+
+/// The frames of the enemies' sheet that a regular enemy of the row shows: its craft, then the
+/// frames of its jets.
+std::vector<std::string> craftFramesOf(const EnemyRow& row);
 
 /// A regular enemy at the spawn point `positionID`.
 std::unique_ptr<Enemy> newEnemy(Game& game, int id, int positionID, double hpFactor = 1,

@@ -19,14 +19,18 @@ constexpr int flashTicks = 6;
 constexpr std::size_t jetStemLength = 6;
 constexpr int jetFrameCount = 3;
 
+std::string jetFrame(const std::string& texture, int number)
+{
+    return fmt::format("{}{}.png", texture.substr(0, jetStemLength), number);
+}
+
 AnimationPtr jetAnimation(Game& game, const std::string& texture)
 {
     return cached(game.assets.animations, texture, [&] {
         auto animation = std::make_shared<Animation>();
         animation->frameTime = 0.01s;
         for (int number = 0; number < jetFrameCount; ++number) {
-            animation->frames.push_back(game.display.newSpriteFrame(
-                fmt::format("{}{}.png", texture.substr(0, jetStemLength), number)));
+            animation->frames.push_back(game.display.newSpriteFrame(jetFrame(texture, number)));
         }
         return animation;
     });
@@ -41,7 +45,7 @@ public:
         const EnemyRow& row = rowOf(game, id);
         hp_ = fullHp_ = row.hp * hpFactor;
 
-        game.display.addSpriteFramesWithFile(GAME_IMAGE::ENEMY_PLANE_FILE);
+        game.assets.frames.addFrames(GAME_IMAGE::ENEMY_PLANE_FILE, craftFramesOf(row));
         setFrame(game.display.newSpriteFrame(row.texture.texture + ".png"));
         setFlippedY(row.isFlippedY || row.trace.shape == TraceShape::path);
         hitSize_ = size() * row.scale * hitShareOfSize;
@@ -111,6 +115,16 @@ private:
 };
 
 } // namespace
+
+std::vector<std::string> craftFramesOf(const EnemyRow& row)
+{
+    std::vector<std::string> frames{row.texture.texture + ".png"};
+    for (const JetDef& jet : row.texture.jets) {
+        for (int number = 0; number < jetFrameCount; ++number)
+            frames.push_back(jetFrame(jet.texture, number));
+    }
+    return frames;
+}
 
 std::unique_ptr<Enemy> newEnemy(Game& game, int id, int positionID, double hpFactor,
                                 double bulletFactor)

@@ -113,17 +113,50 @@ struct Keeping {
 
 void FrameCache::addSheet(std::string_view list, std::string_view texture)
 {
-    loadSheet(list, texture);
-    onlyHeld_.erase(std::string(list));
+    addSheets(sheetsOf(list, texture));
 }
 
 SheetHold FrameCache::hold(std::string_view list, std::string_view texture)
 {
-    if (!hasSheet(list)) {
-        loadSheet(list, texture);
-        onlyHeld_.emplace(list);
+    return holdSheets(sheetsOf(list, texture));
+}
+
+void FrameCache::addFrames(std::string_view list, std::span<const std::string> names)
+{
+    addSheets(pagesWith(list, names));
+}
+
+bool FrameCache::hasSheet(std::string_view list) const
+{
+    const auto paged = pages_.find(list);
+    if (paged == pages_.end())
+        return sheets_.contains(list);
+    return std::ranges::all_of(paged->second,
+                               [this](const Page& page) { return sheets_.contains(page.list); });
+}
+
+void FrameCache::addSheets(const std::vector<std::string>& lists)
+{
+    for (const std::string& list : lists) {
+        sheetsOf(list, {});
+        onlyHeld_.erase(list);
     }
-    std::weak_ptr<const void>& kept = holds_[std::string(list)];
+}
+
+SheetHold FrameCache::holdSheets(const std::vector<std::string>& lists)
+{
+    if (lists.size() == 1)
+        return holdSheet(lists.front());
+    auto holds = std::make_shared<std::vector<SheetHold>>();
+    for (const std::string& list : lists)
+        holds->push_back(holdSheet(list));
+    return holds;
+}
+
+SheetHold FrameCache::holdSheet(const std::string& list)
+{
+    sheetsOf(list, {});
+    std::weak_ptr<const void>& kept = holds_[list];
     SheetHold hold = kept.lock();
     if (!hold) {
         hold = std::make_shared<const Keeping>(releaseDue_);
@@ -138,21 +171,81 @@ bool FrameCache::isHeld(const std::string& list) const
     return found != holds_.end() && !found->second.expired();
 }
 
-void FrameCache::loadSheet(std::string_view list, std::string_view texture)
+std::vector<std::string> FrameCache::sheetsOf(std::string_view list, std::string_view texture)
 {
-    if (hasSheet(list))
-        return;
+    const auto listsOf = [](const Pages& pages) {
+        std::vector<std::string> lists;
+        for (const Page& page : pages)
+            lists.push_back(page.list);
+        return lists;
+    };
+    if (const auto paged = pages_.find(list); paged != pages_.end())
+        return listsOf(paged->second);
+    if (sheets_.contains(list))
+        return {std::string(list)};
 
-    const Frames& frames = sheets_[std::string(list)] =
-        reader_.load(list, [&](const std::string& xml) { return parseSheet(xml, list, texture); });
+    Listed listed =
+        reader_.load(list, [&](const std::string& xml) { return parseList(xml, list, texture); });
+    if (!listed.pages.empty())
+        return listsOf(pages_[std::string(list)] = std::move(listed.pages));
+
+    // Neither added nor held yet: the caller says which.
+    onlyHeld_.emplace(list);
+    const Frames& frames = sheets_[std::string(list)] = std::move(listed.frames);
     for (const auto& [name, frame] : frames)
         index_[name] = frame;
+    return {std::string(list)};
 }
 
-FrameCache::Frames FrameCache::parseSheet(const std::string& xml, std::string_view list,
-                                          std::string_view texture)
+std::vector<std::string> FrameCache::pagesWith(std::string_view list,
+                                               std::span<const std::string> names)
+{
+    std::vector<std::string> lists = sheetsOf(list, {});
+    const auto paged = pages_.find(list);
+    if (paged == pages_.end())
+        return lists;
+
+    std::vector<const Page*> taken;
+    const auto has = [](const std::string& name) {
+        return [&name](const Page* page) { return page->names.contains(name); };
+    };
+    for (const std::string& name : names) {
+        if (std::ranges::any_of(taken, has(name)))
+            continue;
+        for (const Page& page : paged->second) {
+            if (has(name)(&page)) {
+                taken.push_back(&page);
+                break;
+            }
+        }
+    }
+    lists.clear();
+    for (const Page* page : taken)
+        lists.push_back(page->list);
+    return lists;
+}
+
+FrameCache::Listed FrameCache::parseList(const std::string& xml, std::string_view list,
+                                         std::string_view texture)
 {
     const PropertyList sheet(xml);
+    if (!sheet.has("pages"))
+        return {.frames = parseSheet(sheet, list, texture)};
+
+    Listed listed;
+    const PropertyList pages = sheet.dictionary("pages");
+    for (const std::string& page : pages.keys()) {
+        const std::vector<std::string> names = pages.texts(page);
+        listed.pages.push_back({siblingPath(list, page), {names.begin(), names.end()}});
+    }
+    if (listed.pages.empty())
+        throw std::runtime_error("\"pages\" is empty");
+    return listed;
+}
+
+FrameCache::Frames FrameCache::parseSheet(const PropertyList& sheet, std::string_view list,
+                                          std::string_view texture)
+{
     const TexturePtr pixels = textures_.load(
         texture.empty() ? siblingPath(list, sheet.dictionary("metadata").text("textureFileName"))
                         : std::string(texture));
@@ -176,8 +269,25 @@ FrameCache::Frames FrameCache::parseSheet(const std::string& xml, std::string_vi
 
 void FrameCache::removeSheet(std::string_view list)
 {
-    onlyHeld_.erase(std::string(list));
-    if (sheets_.erase(std::string(list)) > 0)
+    const auto paged = pages_.find(list);
+    if (paged == pages_.end()) {
+        removeSheets({std::string(list)});
+        return;
+    }
+    std::vector<std::string> lists;
+    for (const Page& page : paged->second)
+        lists.push_back(page.list);
+    removeSheets(lists);
+}
+
+void FrameCache::removeSheets(const std::vector<std::string>& lists)
+{
+    bool changed = false;
+    for (const std::string& list : lists) {
+        onlyHeld_.erase(list);
+        changed = sheets_.erase(list) > 0 || changed;
+    }
+    if (changed)
         rebuildIndex();
 }
 

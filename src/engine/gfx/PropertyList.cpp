@@ -78,6 +78,24 @@ std::string PropertyList::text(const std::string& key) const
     return value;
 }
 
+std::vector<std::string> PropertyList::texts(const std::string& key) const
+{
+    plist_t array = plist_dict_get_item(node_, key.c_str());
+    if (plist_get_node_type(array) != PLIST_ARRAY)
+        refuse(key, "an array of texts");
+    std::vector<std::string> values;
+    for (std::uint32_t i = 0; i < plist_array_get_size(array); ++i) {
+        plist_t item = plist_array_get_item(array, i);
+        const char* value = plist_get_node_type(item) == PLIST_STRING
+                                ? plist_get_string_ptr(item, nullptr)
+                                : nullptr;
+        if (!value)
+            refuse(key, "an array of texts");
+        values.emplace_back(value);
+    }
+    return values;
+}
+
 double PropertyList::number(const std::string& key, double fallback) const
 {
     plist_t item = plist_dict_get_item(node_, key.c_str());

@@ -18,6 +18,8 @@ public:
 
     PropertyList dictionary(const std::string& key) const;
     std::string text(const std::string& key) const;
+    /// The texts of an array.
+    std::vector<std::string> texts(const std::string& key) const;
     double number(const std::string& key, double fallback = 0) const;
     bool flag(const std::string& key) const;
 

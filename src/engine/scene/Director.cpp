@@ -49,6 +49,12 @@ void Director::tick()
     scene_->sweep();
 }
 
+void Director::sweep()
+{
+    if (scene_)
+        scene_->sweep();
+}
+
 void Director::touch(const TouchEvent& event)
 {
     if (scene_ && !isFading())

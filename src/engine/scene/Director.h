@@ -22,6 +22,9 @@ public:
     bool isFading() const { return next_ || darkness_ > 0; }
 
     void tick();
+    /// Destroys the nodes that have been removed, as the end of a tick does. Not for a node's own
+    /// call, which its caller may outlive.
+    void sweep();
     void touch(const TouchEvent& event);
     void backKey();
     void draw(DrawList& list) const;

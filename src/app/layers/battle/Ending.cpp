@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "app/layers/battle/Banners.h"
+#include "config/Images.h"
 #include "engine/scene/Actions.h"
 
 namespace orbilune {
@@ -12,6 +13,14 @@ namespace {
 
 constexpr int framesToVictory = ticksIn(3s);
 
+/// What a victory shows and the battle does not read ahead: its banner, and the items of its
+/// rewards. Each is read on a thread of its own and handed over when it is ready, so that no frame
+/// waits for it.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 2> victorySheets{{
+    {GAME_IMAGE::GAME_OVER_WON_FILE, GAME_IMAGE::GAME_OVER_WON_IMAGE},
+    {GAME_IMAGE::PROPS_ITEMS_FILE, GAME_IMAGE::PROPS_ITEMS_IMAGE},
+}};
+
 } // namespace
 
 Ending::Ending(Game& game, Battlefield& field, BattleSetup battle)
@@ -20,8 +29,13 @@ Ending::Ending(Game& game, Battlefield& field, BattleSetup battle)
 
 void Ending::countToVictory()
 {
-    if (!victoryCount_)
-        victoryCount_ = 0;
+    if (victoryCount_)
+        return;
+    victoryCount_ = 0;
+    for (const auto& [list, texture] : victorySheets) {
+        game_.assets.textures.loadAsync(
+            texture, [&display = game_.display, list] { display.addSpriteFramesWithFile(list); });
+    }
 }
 
 void Ending::countFrame()
@@ -38,6 +52,8 @@ void Ending::countFrame()
 void Ending::win()
 {
     verdict_ = Verdict::won;
+    // Should its reading be late, the banner waits no longer for it.
+    game_.display.addSpriteFramesWithFile(GAME_IMAGE::GAME_OVER_WON_FILE);
     Player& fighter = field_.fighter;
     fighter.standDown();
     const BattleResult result{.hp = fighter.hp() / fighter.maxHp() * 100,

@@ -16,18 +16,12 @@ namespace {
 
 constexpr int fallbackScene = 6;
 
-constexpr std::array<std::string_view, 12> battleSheets{
-    GAME_IMAGE::PLAYER_BULLET_FILE,
-    GAME_IMAGE::ANIMATION_BURN_FILE,
-    GAME_IMAGE::ANIMATION_HIT_FILE,
-    GAME_IMAGE::ENEMY_BULLET_FILE,
-    GAME_IMAGE::ENEMY_PLANE_FILE,
-    GAME_IMAGE::REWARD_FILE,
-    GAME_IMAGE::JET_FILE,
-    "res/animation/enemy_burn.plist",
-    "res/reward/E_mainLayer.plist",
-    GAME_IMAGE::GAME_OVER_FILE,
-    "res/animation/win_failed.plist",
+constexpr std::array<std::string_view, 11> battleSheets{
+    GAME_IMAGE::PLAYER_BULLET_FILE,   GAME_IMAGE::ANIMATION_BURN_FILE,
+    GAME_IMAGE::ANIMATION_HIT_FILE,   GAME_IMAGE::ENEMY_BULLET_FILE,
+    GAME_IMAGE::REWARD_FILE,          GAME_IMAGE::JET_FILE,
+    "res/animation/enemy_burn.plist", "res/reward/E_mainLayer.plist",
+    GAME_IMAGE::GAME_OVER_LOST_FILE,  "res/animation/win_failed.plist",
     GAME_IMAGE::NUM_ANIM_FILE,
 };
 
@@ -38,7 +32,8 @@ constexpr std::array battleEffects{
     GAME_SOUND::TTO_EFFECT,      GAME_SOUND::WARNING_EFFECT,
 };
 
-/// Every enemy that the level can bring, also in the special block that may join it.
+/// Every enemy that the level can bring, also in the special block that may join it and in the
+/// bursts that reinforce its waves.
 std::vector<int> enemiesOf(const DataLevel& levels, int levelID)
 {
     std::vector<int> enemyIDs;
@@ -52,6 +47,12 @@ std::vector<int> enemiesOf(const DataLevel& levels, int levelID)
         addAll(level->waves);
     if (const auto special = levels.getSpecialWave(levelID))
         addAll(special->wave);
+    if (const auto bursts = levels.getRWave(levelID)) {
+        for (const auto& [wave, burst] : *bursts) {
+            for (const ReinforcementChoice& choice : burst.choices)
+                enemyIDs.push_back(choice.enemy);
+        }
+    }
     return enemyIDs;
 }
 

@@ -39,7 +39,7 @@ ImageView& addImage(Node& parent, FramePtr frame, Size size, Vec2 position)
 void addItemLook(Node& box, Game& game, const ItemLook& look)
 {
     const Display& display = game.display;
-    display.addSpriteFramesWithFile(GAME_IMAGE::PROPS_FILE, GAME_IMAGE::PROPS_IMAGE);
+    display.addSpriteFramesWithFile(GAME_IMAGE::PROPS_FILE);
 
     const Vec2 center = box.size().center();
     const Size picture = box.size() * pictureShare;
