@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 using namespace engine;
 
@@ -137,24 +138,32 @@ TEST_F(Rendering, PicturesLoseNoChannelThatTheyUseAndDrawAsTheyWere)
         sprite.setAnchor({0, 0});
         sprite.setPosition({10.0 + 10 * static_cast<double>(i), 10});
     }
+    // The first frame and those after it draw with other shaders.
+    renderer.render(draw(), whole, {whole.width, whole.height});
+    const Image firstImage = Renderer::capture(whole);
     renderer.render(draw(), whole, {whole.width, whole.height});
     Renderer::leave(assets.textures);
-    const Image image = Renderer::capture(whole);
+    const Image laterImage = Renderer::capture(whole);
 
-    for (std::size_t i = 0; i < fixtures.size(); ++i) {
-        const Fixture& fixture = fixtures[i];
-        const int height = static_cast<int>(fixture.straight.size()) / 4 / fixture.width;
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < fixture.width; ++x) {
-                const auto wanted = premultiplied(&fixture.straight[(y * fixture.width + x) * 4]);
-                const int atX = 10 + 10 * static_cast<int>(i) + x;
-                const std::uint8_t* shown =
-                    &image.pixels[((image.height - 1 - (10 + height - 1 - y)) * image.width + atX) *
-                                  4];
-                // Over black, a premultiplied colour shows as it is.
-                EXPECT_EQ((std::array{shown[0], shown[1], shown[2]}),
-                          (std::array{wanted[0], wanted[1], wanted[2]}))
-                    << fixture.name << " at " << x << ", " << y;
+    for (const Image* image : {&firstImage, &laterImage}) {
+        for (std::size_t i = 0; i < fixtures.size(); ++i) {
+            const Fixture& fixture = fixtures[i];
+            const int height = static_cast<int>(fixture.straight.size()) / 4 / fixture.width;
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < fixture.width; ++x) {
+                    const auto wanted =
+                        premultiplied(&fixture.straight[(y * fixture.width + x) * 4]);
+                    const int atX = 10 + 10 * static_cast<int>(i) + x;
+                    const std::uint8_t* shown =
+                        &image->pixels[((image->height - 1 - (10 + height - 1 - y)) * image->width +
+                                        atX) *
+                                       4];
+                    // Over black, a premultiplied colour shows as it is.
+                    EXPECT_EQ((std::array{shown[0], shown[1], shown[2]}),
+                              (std::array{wanted[0], wanted[1], wanted[2]}))
+                        << fixture.name << " at " << x << ", " << y
+                        << (image == &firstImage ? ", first frame" : "");
+                }
             }
         }
     }
@@ -163,6 +172,36 @@ TEST_F(Rendering, PicturesLoseNoChannelThatTheyUseAndDrawAsTheyWere)
     const Image photo = decodeImage(*files.read("res/scenes/bg1.jpg"));
     EXPECT_EQ(photo.channels, Channels::rgb);
     EXPECT_EQ(photo.pixels.size(), static_cast<std::size_t>(photo.width) * photo.height * 3);
+}
+
+// Quads that are neither tinted nor faded draw with a shader that ignores their colour, so one
+// tinted quad in a batch must keep the whole batch on the other.
+TEST_F(Rendering, TintedAndFadedPicturesKeepTheirColourBesidePlainOnes)
+{
+    savePng({1, 1, {200, 100, 50, 255}}, folder.path() / "dot.png");
+    const Viewport whole{0, 0, 640, 960};
+    [[maybe_unused]] const testing_support::DriverAllocations driver;
+    const Window screen({.size = WindowSize{whole.width, whole.height}, .offscreen = true});
+    Renderer renderer(files, log, {"res/cui/newui/gray.vsh", "res/cui/newui/gray.fsh"});
+    renderer.serve(assets.textures);
+    const auto dot = [&](double x) -> Node& {
+        Node& sprite = scene().add<Sprite>(assets.frames.image("dot.png"));
+        sprite.setAnchor({0, 0});
+        sprite.setScale(10);
+        sprite.setPosition({x, 10});
+        return sprite;
+    };
+    dot(0);
+    dot(20).setColor({255, 0, 255});
+    dot(40).setOpacity(opaque / 2);
+    for (int frame = 0; frame < 2; ++frame)
+        renderer.render(draw(), whole, {whole.width, whole.height});
+    Renderer::leave(assets.textures);
+    const Image image = Renderer::capture(whole);
+
+    for (auto [x, color] :
+         {std::pair{5, Color{200, 100, 50}}, {25, {200, 0, 50}}, {45, {100, 50, 25}}})
+        EXPECT_EQ(colorAt(image, x, 15), color) << "at x " << x;
 }
 
 TEST(DrawListTest, OnlyUnfadedOpaquePicturesAndColoursGoUnblended)
@@ -214,6 +253,35 @@ TEST_F(Rendering, APictureThatCoversTheViewLeavesTheBarsBesideItBlack)
     const Image image = Renderer::capture(whole);
     for (auto [y, color] : {std::pair{50, black}, {500, blue}, {910, black}})
         EXPECT_EQ(colorAt(image, 320, y), color) << "at y " << y;
+}
+
+// The window has no stencil buffer, so a frame with masks is drawn aside and then shown.
+TEST_F(Rendering, AFrameWithMasksKeepsItsBarsAndLeavesNothingToTheNextFrame)
+{
+    const WindowSize size{640, 960};
+    const Viewport letterboxed{0, 100, 640, 760};
+    [[maybe_unused]] const testing_support::DriverAllocations driver;
+    const Window screen({.size = size, .offscreen = true});
+    Renderer renderer(files, log, {"res/cui/newui/gray.vsh", "res/cui/newui/gray.fsh"});
+    Node& masked =
+        scene().add<ClippingNode>(box({}, {0, 0, 320, 960}), ClippingNode::Shows::inside);
+    masked.addChild(box(red, {0, 0, 640, 960}));
+    renderer.render(draw(), letterboxed, size);
+    const Image maskedImage = Renderer::capture({0, 0, size.width, size.height});
+
+    masked.removeFromParent();
+    tick();
+    scene().addChild(box(blue, {400, 0, 100, 960}));
+    renderer.render(draw(), letterboxed, size);
+    const Image nextImage = Renderer::capture({0, 0, size.width, size.height});
+
+    for (auto [x, y, inMasked, inNext] : {std::tuple{100, 50, black, black},
+                                          {100, 500, red, black},
+                                          {450, 500, black, blue},
+                                          {450, 910, black, black}}) {
+        EXPECT_EQ(colorAt(maskedImage, x, y), inMasked) << "masked, at " << x << ", " << y;
+        EXPECT_EQ(colorAt(nextImage, x, y), inNext) << "next, at " << x << ", " << y;
+    }
 }
 
 TEST_F(Rendering, AFrameCutIntoPartsDrawsAsTheWholeFrameDid)

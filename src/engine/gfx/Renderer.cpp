@@ -22,21 +22,30 @@ constexpr std::array<const char*, 3> attributeNames{"a_position", "a_texCoord", 
 /// As many as 16-bit indices can reach.
 constexpr std::size_t quadsPerCall = 16384;
 
-constexpr const char* plainVertexShader = R"(
+// One shader in two kinds: the tinted one carries each vertex's colour to its pixels; the other
+// serves quads that are neither tinted nor faded, with the same pixels for less of a software
+// renderer's time.
+constexpr const char* tinted = "#define TINTED\n";
+
+constexpr const char* spriteVertexShader = R"(
     uniform vec2 u_visibleSize;
     attribute vec2 a_position;
     attribute vec2 a_texCoord;
-    attribute vec4 a_color;
     varying vec2 v_texCoord;
+    #ifdef TINTED
+    attribute vec4 a_color;
     varying vec4 v_color;
+    #endif
     void main()
     {
         gl_Position = vec4(a_position / u_visibleSize * 2.0 - 1.0, 0.0, 1.0);
         v_texCoord = a_texCoord;
+        #ifdef TINTED
         v_color = a_color;
+        #endif
     })";
 
-constexpr const char* plainFragmentShader = R"(
+constexpr const char* spriteFragmentShader = R"(
     #ifdef GL_FRAGMENT_PRECISION_HIGH
     precision highp float;
     #else
@@ -44,11 +53,37 @@ constexpr const char* plainFragmentShader = R"(
     #endif
     uniform sampler2D u_texture;
     varying vec2 v_texCoord;
+    #ifdef TINTED
     varying vec4 v_color;
+    #endif
     void main()
     {
+        #ifdef TINTED
         gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
+        #else
+        gl_FragColor = texture2D(u_texture, v_texCoord);
+        #endif
     })";
+
+/// The sprite shader that carries colour. Its sources stay for as long as the game runs, since a
+/// program's binary is kept under them.
+const ProgramSources& tintedSprite()
+{
+    static const std::string vertex = std::string(tinted) + spriteVertexShader;
+    static const std::string fragment = std::string(tinted) + spriteFragmentShader;
+    static const ProgramSources sources{vertex, fragment};
+    return sources;
+}
+
+constexpr std::array<std::uint8_t, 4> white{255, 255, 255, 255};
+
+bool untinted(std::span<const DrawList::Quad> quads)
+{
+    return std::ranges::all_of(quads, [](const DrawList::Quad& quad) {
+        return std::ranges::all_of(quad,
+                                   [](const Vertex& vertex) { return vertex.color == white; });
+    });
+}
 
 GLint pixel(double coordinate)
 {
@@ -76,6 +111,19 @@ bool bindsAttributesAsHere(GLuint program)
             return false;
     }
     return true;
+}
+
+/// A bound texture without pixels yet, which repeats its edge.
+GLuint newTexture(GLint filter)
+{
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return name;
 }
 
 void fillIndexBuffer()
@@ -137,7 +185,7 @@ Renderer::Renderer(const Files& files, Log& log, const ShaderFiles& greyShader,
                    std::filesystem::path programFolder)
     : log_(log),
       binaries_(std::move(programFolder)),
-      plain_(build({plainVertexShader, plainFragmentShader})),
+      plain_(build(tintedSprite())),
       greyFiles_(greyShader),
       greyVertex_(files.read(greyShader.vertex).value_or("")),
       greyFragment_(files.read(greyShader.fragment).value_or("")),
@@ -159,6 +207,9 @@ Renderer::Renderer(const Files& files, Log& log, const ShaderFiles& greyShader,
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glClearColor(0, 0, 0, 1);
+    GLint stencilBits = 0;
+    glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
+    masksDrawnStraight_ = stencilBits > 0;
 }
 
 Renderer::~Renderer()
@@ -167,9 +218,12 @@ Renderer::~Renderer()
         glDeleteTextures(1, &upload.name);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
+    dropStencilTarget();
     glDeleteProgram(plain_.name);
     if (grey_)
         glDeleteProgram(grey_->name);
+    if (untinted_)
+        glDeleteProgram(untinted_->name);
 }
 
 void Renderer::serve(TextureCache& cache)
@@ -192,6 +246,13 @@ const Renderer::Program& Renderer::greyProgram()
             log_.error("{}, {}: cannot build the shader", greyFiles_.vertex, greyFiles_.fragment);
     }
     return grey_->name != 0 ? *grey_ : plain_;
+}
+
+const Renderer::Program& Renderer::untintedProgram()
+{
+    if (!untinted_)
+        untinted_ = build({spriteVertexShader, spriteFragmentShader});
+    return untinted_->name != 0 ? *untinted_ : plain_;
 }
 
 Renderer::Program Renderer::build(const ProgramSources& sources)
@@ -226,10 +287,9 @@ void Renderer::keepNewPrograms()
         binaries_.keep(program, sources);
 }
 
-void Renderer::clear(const DrawList& list, const Viewport& viewport, WindowSize window) const
+void Renderer::clear(const DrawList& list, bool usesMasks, const Viewport& viewport,
+                     WindowSize window) const
 {
-    const bool usesMasks = std::ranges::any_of(
-        list.batches(), [](const Batch& batch) { return batch.state.stencil != StencilUse::test; });
     const bool wholeWindow = viewport == Viewport{0, 0, window.width, window.height};
     const GLbitfield color = wholeWindow && list.coversVisibleArea() ? 0 : GL_COLOR_BUFFER_BIT;
     const GLbitfield stencil = usesMasks ? GL_STENCIL_BUFFER_BIT : 0;
@@ -241,9 +301,15 @@ void Renderer::render(const DrawList& list, const Viewport& viewport, WindowSize
 {
     releaseDeadTextures();
 
+    const bool usesMasks = std::ranges::any_of(
+        list.batches(), [](const Batch& batch) { return batch.state.stencil != StencilUse::test; });
+    const bool aside = usesMasks && !masksDrawnStraight_ && beginStencilTarget(window);
+    if (!usesMasks)
+        dropStencilTarget();
+
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    clear(list, viewport, window);
+    clear(list, usesMasks, viewport, window);
     glEnable(GL_SCISSOR_TEST);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glBufferData(GL_ARRAY_BUFFER, list.quads().size_bytes(), list.quads().data(), GL_STREAM_DRAW);
@@ -252,7 +318,13 @@ void Renderer::render(const DrawList& list, const Viewport& viewport, WindowSize
     const Program* current = nullptr;
     std::optional<bool> blending;
     for (const Batch& batch : list.batches()) {
-        const Program* program = batch.state.grey ? &greyProgram() : &plain_;
+        // The first frame keeps to one shader, so that it waits for no more compiling.
+        const Program* program =
+            batch.state.grey ? &greyProgram()
+            : framesDrawn_ > 0 && batch.state.texture &&
+                    untinted(list.quads().subspan(batch.firstQuad, batch.quadCount))
+                ? &untintedProgram()
+                : &plain_;
         if (std::exchange(current, program) != program) {
             glUseProgram(program->name);
             glUniform2f(program->visibleSize, static_cast<float>(visible.width),
@@ -271,6 +343,69 @@ void Renderer::render(const DrawList& list, const Viewport& viewport, WindowSize
         setStencil(batch.state.stencil, batch.state.maskDepth);
         drawQuads(batch.firstQuad, batch.quadCount);
     }
+    if (aside)
+        showStencilTarget(window);
+    ++framesDrawn_;
+}
+
+bool Renderer::beginStencilTarget(WindowSize window)
+{
+    if (stencilTarget_.framebuffer != 0 && stencilTarget_.size != window)
+        dropStencilTarget();
+    StencilTarget& target = stencilTarget_;
+    if (target.framebuffer == 0) {
+        target.size = window;
+        // Shown pixel for pixel, so that the window gets exactly what was drawn.
+        target.color = newTexture(GL_NEAREST);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, window.width, window.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, nullptr);
+        glGenRenderbuffers(1, &target.stencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, target.stencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, window.width, window.height);
+        glGenFramebuffers(1, &target.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.color,
+                               0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                  target.stencil);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            log_.error("the OpenGL driver offers no stencil buffer: masks show everything");
+            dropStencilTarget();
+            masksDrawnStraight_ = true;
+            return false;
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    return true;
+}
+
+void Renderer::showStencilTarget(WindowSize window)
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDisable(GL_BLEND);
+    glViewport(0, 0, window.width, window.height);
+    glUseProgram(plain_.name);
+    const auto width = static_cast<float>(window.width);
+    const auto height = static_cast<float>(window.height);
+    glUniform2f(plain_.visibleSize, width, height);
+    glBindTexture(GL_TEXTURE_2D, stencilTarget_.color);
+    const DrawList::Quad quad{Vertex{0, 0, 0, 0, white}, Vertex{width, 0, 1, 0, white},
+                              Vertex{width, height, 1, 1, white}, Vertex{0, height, 0, 1, white}};
+    glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad.data(), GL_STREAM_DRAW);
+    drawQuads(0, 1);
+}
+
+void Renderer::dropStencilTarget()
+{
+    if (stencilTarget_.framebuffer == 0)
+        return;
+    glDeleteFramebuffers(1, &stencilTarget_.framebuffer);
+    glDeleteRenderbuffers(1, &stencilTarget_.stencil);
+    glDeleteTextures(1, &stencilTarget_.color);
+    stencilTarget_ = {};
 }
 
 Image Renderer::capture(const Viewport& viewport)
@@ -292,12 +427,7 @@ void Renderer::upload(const Texture& texture)
 
     constexpr std::array<GLenum, 3> formatOfChannels{GL_RGBA, GL_RGB, GL_LUMINANCE_ALPHA};
     const GLenum format = formatOfChannels[static_cast<std::size_t>(texture.image_.channels)];
-    glGenTextures(1, &texture.uploadedAs_);
-    glBindTexture(GL_TEXTURE_2D, texture.uploadedAs_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    texture.uploadedAs_ = newTexture(GL_LINEAR);
     const std::vector<std::uint8_t> pixels = std::move(texture.image_.pixels);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), texture.width(), texture.height(), 0,
                  format, GL_UNSIGNED_BYTE, pixels.data());

@@ -65,11 +65,24 @@ private:
         unsigned name = 0;
     };
 
+    /// Where a frame with masks is drawn when the window has no stencil buffer of its own.
+    struct StencilTarget {
+        unsigned framebuffer = 0;
+        unsigned color = 0;
+        unsigned stencil = 0;
+        WindowSize size;
+    };
+
     /// From a kept binary where there is one, else compiled.
     Program build(const ProgramSources& sources);
     const Program& greyProgram();
+    const Program& untintedProgram();
     void bind(const Texture& texture);
-    void clear(const DrawList& list, const Viewport& viewport, WindowSize window) const;
+    void clear(const DrawList& list, bool usesMasks, const Viewport& viewport,
+               WindowSize window) const;
+    bool beginStencilTarget(WindowSize window);
+    void showStencilTarget(WindowSize window);
+    void dropStencilTarget();
 
     Log& log_;
     ProgramBinaries binaries_;
@@ -80,10 +93,17 @@ private:
     std::string greyVertex_;
     std::string greyFragment_;
     std::optional<Program> grey_;
+    std::optional<Program> untinted_;
+    long framesDrawn_ = 0;
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;
     TexturePtr white_;
     std::vector<Upload> uploads_;
+    // A stencil buffer makes the software renderer slower at every frame, also where no mask uses
+    // it, so the window goes without one and the rare frames with masks are drawn aside, into a
+    // target with a stencil buffer, unless the window has one after all.
+    bool masksDrawnStraight_ = false;
+    StencilTarget stencilTarget_;
 };
 
 } // namespace engine
