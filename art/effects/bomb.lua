@@ -67,7 +67,13 @@ local function nova(t)
             paint.disc(mix(230, 40, ease.out(t)), { { 0.35, "#fff" }, { 0.6, "#bff4ff", 0.6 }, { 1, "#35b8ff", 0 } })))
 end
 
+-- The light drawn in is a page of its own, read ahead while the fighter has bombs; the nova, most of
+-- the sheet, is read as a bomb is dropped, and is wanted only once the light has gathered.
 local sheet = art.sheet("animation/bb_anim", "pvr.ccz", { density = 1.2 })
-sheet:frames("bb2_%d.png", 21, width / shownScale, height / shownScale, function(t)
-    return svg.place({ scale = 1 / shownScale }, t < burst and gathering(t / burst) or nova(within(t, burst, 1)))
-end)
+local count = 21
+for i = 1, count do
+    local t = (i - 1) / count
+    local body = t < burst and gathering(t / burst) or nova(within(t, burst, 1))
+    sheet:frame(("bb2_%d.png"):format(i), width / shownScale, height / shownScale,
+        svg.place({ scale = 1 / shownScale }, body), { page = t < burst and "gathering" or "nova" })
+end

@@ -1,6 +1,10 @@
 #include "app/layers/battle/Banners.h"
 
+#include "app/Game.h"
+#include "config/Images.h"
 #include "engine/scene/Actions.h"
+
+#include <fmt/format.h>
 
 namespace orbilune {
 
@@ -52,11 +56,35 @@ std::unique_ptr<Node> newPickUpBanner(const Display& display, std::string_view f
 
 std::unique_ptr<Node> newBombFlash(const Display& display)
 {
+    constexpr int frames = 21;
+    constexpr Seconds frameTime = 0.1s;
     auto flash = display.newSprite("#bb2_1.png", display.center());
     flash->setScale(4);
-    flash->runAction(
-        sequence(animate(display.cachedAnimation("bb2", "bb2_{}.png", 21, 0.1s)), removeSelf()));
+    // As an animation runs, but each frame is looked up as it comes, when its page is in.
+    auto show = [&display, &sprite = *flash, shown = -1](double done) mutable {
+        const int index = std::min(static_cast<int>(done * frames), frames - 1);
+        if (index == shown)
+            return;
+        shown = index;
+        const std::string name = fmt::format("bb2_{}.png", index + 1);
+        FramePtr frame = display.findSpriteFrame(name);
+        if (!frame) {
+            display.addSpriteFramesWithFile(GAME_IMAGE::BB_ANIM_NOVA_FILE);
+            frame = display.newSpriteFrame(name);
+        }
+        sprite.setFrame(std::move(frame));
+    };
+    flash->runAction(sequence(tween(frameTime * frames, std::move(show)), removeSelf()));
     return flash;
+}
+
+void readBombNova(Game& game)
+{
+    if (game.assets.frames.hasSheet(GAME_IMAGE::BB_ANIM_NOVA_FILE))
+        return;
+    game.assets.textures.loadAsync(GAME_IMAGE::BB_ANIM_NOVA_IMAGE, [&display = game.display] {
+        display.addSpriteFramesWithFile(GAME_IMAGE::BB_ANIM_NOVA_FILE);
+    });
 }
 
 std::unique_ptr<Node> newVictoryBanner(const Display& display, std::function<void()> done)

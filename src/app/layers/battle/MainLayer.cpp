@@ -111,6 +111,7 @@ void MainLayer::handle(const MainLayerEvent& event)
 void MainLayer::bomb()
 {
     announce("#E_xingkonghedan.png", GAME_SOUND::LIGHTBOOM_EFFECT);
+    readBombNova(game_);
     addChild(newBombFlash(game_.display), battleZ::bombFlash);
     field_.isBomb = true;
     field_.timers.after(bombTime, [this] { field_.isBomb = false; });
