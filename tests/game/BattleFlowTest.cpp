@@ -70,6 +70,25 @@ TEST(Battle, TheLoadingGateTakesItsPictureWithItAndTheBattleKeepsWhatItLoadedAhe
     EXPECT_FALSE(player.game().assets.frames.hasSheet("res/animation/game_over-won.plist"));
 }
 
+TEST(Battle, HoldsOnlyTheHudsPageOfTheSharedKitUntilADialogOpens)
+{
+    constexpr std::string_view screensPage = "res/cui/newui/tongyong-screens.plist";
+    HubGame player;
+    const FrameCache& frames = player.game().assets.frames;
+    EXPECT_TRUE(frames.hasSheet("res/cui/newui/tongyong.plist")) << "the hub's, read ahead";
+    player.startLevel(1);
+    player.waitForScene("battle");
+    player.wait(1s);
+    EXPECT_TRUE(frames.hasSheet("res/cui/newui/tongyong-hud.plist"));
+    EXPECT_FALSE(frames.hasSheet(screensPage));
+
+    player.press("Button_3");
+    EXPECT_TRUE(frames.hasSheet(screensPage)) << "the pause is laid out from the whole kit";
+    player.press("Continue");
+    player.wait(3s);
+    EXPECT_FALSE(frames.hasSheet(screensPage)) << "once the pause has counted the fight back in";
+}
+
 TEST(Battle, ReadsTheBeamsAheadOnlyForALevelWhoseEnemiesFireThem)
 {
     // Level 4 has them only in its boss's second phase.
