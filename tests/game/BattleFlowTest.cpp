@@ -263,7 +263,7 @@ TEST(Battle, WhatWasSpentIsSavedHoweverTheBattleIsLeft)
 
 TEST(Battle, ADroppedBombReadsTheRestOfItsFlashAndShowsEveryFrameInTurn)
 {
-    constexpr std::string_view nova = "res/animation/bb_anim-nova.plist";
+    constexpr std::string_view nova = "res/animation/bb_anim-nova1.plist";
     StagedBattle player;
     const FrameCache& frames = player.game().assets.frames;
     player.begin({{player.dummy(aside, tough)}});
@@ -289,7 +289,10 @@ TEST(Battle, ADroppedBombReadsTheRestOfItsFlashAndShowsEveryFrameInTurn)
         shown.push_back(frameOf(&flash));
         player.wait(1);
     }
-    EXPECT_TRUE(frames.hasSheet(nova));
+    for (int page = 1; page <= 6; ++page) {
+        EXPECT_TRUE(frames.hasSheet(fmt::format("res/animation/bb_anim-nova{}.plist", page)))
+            << "page " << page;
+    }
     // Every frame in turn, each for about a tenth of a second, and none as a stand-in.
     std::vector<int> turns;
     std::vector<int> ticks;

@@ -54,23 +54,23 @@ std::unique_ptr<Node> newPickUpBanner(const Display& display, std::string_view f
     return banner;
 }
 
-std::unique_ptr<Node> newBombFlash(const Display& display)
+std::unique_ptr<Node> newBombFlash(Game& game)
 {
     constexpr int frames = 21;
     constexpr Seconds frameTime = 0.1s;
-    auto flash = display.newSprite("#bb2_1.png", display.center());
+    auto flash = game.display.newSprite("#bb2_1.png", game.display.center());
     flash->setScale(4);
     // As an animation runs, but each frame is looked up as it comes, when its page is in.
-    auto show = [&display, &sprite = *flash, shown = -1](double done) mutable {
+    auto show = [&game, &sprite = *flash, shown = -1](double done) mutable {
         const int index = std::min(static_cast<int>(done * frames), frames - 1);
         if (index == shown)
             return;
         shown = index;
         const std::string name = fmt::format("bb2_{}.png", index + 1);
-        FramePtr frame = display.findSpriteFrame(name);
+        FramePtr frame = game.display.findSpriteFrame(name);
         if (!frame) {
-            display.addSpriteFramesWithFile(GAME_IMAGE::BB_ANIM_NOVA_FILE);
-            frame = display.newSpriteFrame(name);
+            game.assets.frames.addFrames(GAME_IMAGE::BB_ANIM_FILE, std::array{name});
+            frame = game.display.newSpriteFrame(name);
         }
         sprite.setFrame(std::move(frame));
     };
@@ -78,13 +78,21 @@ std::unique_ptr<Node> newBombFlash(const Display& display)
     return flash;
 }
 
-void readBombNova(Game& game)
+void readBombNova(Game& game, Node& battle, int page)
 {
-    if (game.assets.frames.hasSheet(GAME_IMAGE::BB_ANIM_NOVA_FILE))
+    if (page > GAME_IMAGE::BB_ANIM_NOVA_PAGES)
         return;
-    game.assets.textures.loadAsync(GAME_IMAGE::BB_ANIM_NOVA_IMAGE, [&display = game.display] {
-        display.addSpriteFramesWithFile(GAME_IMAGE::BB_ANIM_NOVA_FILE);
-    });
+    std::string list = fmt::format(fmt::runtime(GAME_IMAGE::BB_ANIM_NOVA_FILE), page);
+    if (game.assets.frames.hasSheet(list))
+        return readBombNova(game, battle, page + 1);
+    // One page at a time, so that the driver takes each on a tick of its own.
+    game.assets.textures.loadAsync(fmt::format(fmt::runtime(GAME_IMAGE::BB_ANIM_NOVA_IMAGE), page),
+                                   [&game, battle = Handle(battle), list = std::move(list), page] {
+                                       if (!battle)
+                                           return;
+                                       game.display.addSpriteFramesWithFile(list);
+                                       readBombNova(game, *battle, page + 1);
+                                   });
 }
 
 std::unique_ptr<Node> newVictoryBanner(const Display& display, std::function<void()> done)

@@ -20,12 +20,13 @@ std::unique_ptr<engine::Node> newPickUpBanner(const Display& display, std::strin
 
 /// The flash of a bomb. Its first page, the light that gathers, is read only while the fighter has
 /// bombs in stock; the nova, one of the largest pictures of the battle, once a bomb is dropped
-/// (`readBombNova`). Should the nova not be in by the time that the light has gathered, it is read
-/// then.
-std::unique_ptr<engine::Node> newBombFlash(const Display& display);
+/// (`readBombNova`). A page of the nova that is not in by the time that its first frame is due is
+/// read then.
+std::unique_ptr<engine::Node> newBombFlash(Game& game);
 
-/// Starts reading the nova of the bomb's flash on a thread of its own, to be added once decoded.
-void readBombNova(Game& game);
+/// Reads the pages of the bomb's nova from `page` on, one after another, each decoded on a thread
+/// of its own and added on the first tick after, while `battle` lasts.
+void readBombNova(Game& game, engine::Node& battle, int page = 1);
 
 /// Each calls `done` when it has blinked. The banner of a defeat stays.
 std::unique_ptr<engine::Node> newVictoryBanner(const Display& display, std::function<void()> done);
