@@ -318,4 +318,7 @@ TEST_F(Resources, APicturesHeaderGivesTheSizeThatDecodingItDoes)
                     testing::ThrowsMessage<std::runtime_error>(HasSubstr(problem)))
             << name;
     }
+    // Decoding refuses it as well, before the codec makes room for its pixels.
+    EXPECT_THAT([&] { decodeImage(wide); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("1 to 4096")));
 }
