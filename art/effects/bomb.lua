@@ -67,7 +67,15 @@ local function nova(t)
             paint.disc(mix(230, 40, ease.out(t)), { { 0.35, "#fff" }, { 0.6, "#bff4ff", 0.6 }, { 1, "#35b8ff", 0 } })))
 end
 
+-- The light drawn in is a page of its own, read ahead while the fighter has bombs. The nova, most of
+-- the sheet, is read as a bomb is dropped, a page of three frames at a time, so that no frame waits
+-- long for the driver to take a page; it is wanted only once the light has gathered.
 local sheet = art.sheet("animation/bb_anim", "pvr.ccz", { density = 1.2 })
-sheet:frames("bb2_%d.png", 21, width / shownScale, height / shownScale, function(t)
-    return svg.place({ scale = 1 / shownScale }, t < burst and gathering(t / burst) or nova(within(t, burst, 1)))
-end)
+local count, novaStart = 21, 4
+for i = 1, count do
+    local t = (i - 1) / count
+    local body = t < burst and gathering(t / burst) or nova(within(t, burst, 1))
+    local page = i < novaStart and "gathering" or ("nova%d"):format((i - novaStart) // 3 + 1)
+    sheet:frame(("bb2_%d.png"):format(i), width / shownScale, height / shownScale,
+        svg.place({ scale = 1 / shownScale }, body), { page = page })
+end

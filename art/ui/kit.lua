@@ -5,7 +5,26 @@ local art, svg, plate = require "art", require "svg", require "ui.lib.plate"
 local fill, line, glow = plate.fill, plate.line, plate.glow
 
 local defs = art.defs("ui/kit.svg", "ui/icons.svg")
-local sheet = art.sheet("cui/newui/tongyong", "png", { defs = defs, density = 1.5 })
+local sheet = art.sheet("cui/newui/tongyong", "png", { defs = defs, density = 1.5, page = "screens" })
+
+-- The battle's HUD is laid out from these few frames alone, which make a page of their own, so that
+-- a fight need not hold the rest. They are on the other page too, so that a screen that takes both
+-- draws its kit from one texture.
+local onTheHud = {}
+for name in ([[panel_bar bar_track bar_green bar_amber bar_red bar_violet button_glass
+        button_glass_pressed button_glass_disabled icon_life icon_power icon_skull icon_pause
+        zuanshi]]):gmatch "[%a_]+" do
+    onTheHud[name .. ".png"] = true
+end
+local addFrame = sheet.frame
+function sheet:frame(name, width, height, body, options)
+    addFrame(self, name, width, height, body, options)
+    if onTheHud[name] then
+        local onHud = { page = "hud" }
+        for key, value in pairs(options or {}) do onHud[key] = value end
+        addFrame(self, name, width, height, body, onHud)
+    end
+end
 
 -- Panels: a screen's, a dialog's, a card on either, a list's row, a recess, and a strip.
 sheet:frame("panel.png", 160, 160, plate.panel(160, 160, "url(#panelGlass)"), { slice = 56 })
@@ -166,3 +185,13 @@ art.image("cui/newui/gongyongtishixiao.png", 157, 146, svg.join(
     fill("M-70-71H70V-64H-70zM-70 64H70V71H-70z", "url(#beam)"),
     svg.mirrored(fill("M74.5-72H78.5V72H74.5z", plate.cyan), fill("M74.5-30H78.5V30H74.5z", "#fff"))
 ), { defs = defs })
+
+-- Where both pages are in, a name finds its frame on the page that comes later; the HUD's comes
+-- first, so that a screen draws all of its kit from the other.
+local hudFirst = {}
+for _, onHud in ipairs { true, false } do
+    for _, frame in ipairs(sheet.contents) do
+        if (frame.page == "hud") == onHud then table.insert(hudFirst, frame) end
+    end
+end
+sheet.contents = hudFirst

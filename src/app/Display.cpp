@@ -61,6 +61,11 @@ std::unique_ptr<Sprite> Display::newSprite(FramePtr frame, Vec2 position)
     return sprite;
 }
 
+FramePtr Display::findSpriteFrame(std::string_view name) const
+{
+    return assets_.frames.find(name);
+}
+
 FramePtr Display::newSpriteFrame(std::string_view name) const
 {
     FramePtr frame = assets_.frames.find(name);

@@ -47,6 +47,8 @@ public:
                                                      engine::Vec2 position = {0, 0});
     /// A frame that is in none of the loaded sheets is reported, and shown as a plain box.
     engine::FramePtr newSpriteFrame(std::string_view name) const;
+    /// The same, or nothing when no loaded sheet has it.
+    engine::FramePtr findSpriteFrame(std::string_view name) const;
 
     /// The frames named `pattern` with 1 to `count` in the place of its "{}".
     engine::AnimationPtr newAnimation(std::string_view pattern, int count,

@@ -52,6 +52,9 @@ public:
     Display display;
     AudioUtil audio;
     MyApp app;
+    /// The hub scene's sheets, read ahead behind the splash and after each battle, and held until
+    /// the next battle is read ahead.
+    std::vector<engine::SheetHold> hubSheets;
 
     /// Both are read at their first use, which is behind the splash picture.
     const DataTables& tables();

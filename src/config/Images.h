@@ -11,8 +11,13 @@ inline constexpr std::string_view ANIMATION_BURN_FILE = "res/animation/burn.plis
 inline constexpr std::string_view ANIMATION_BURN_IMAGE = "res/animation/burn.pvr.ccz";
 inline constexpr std::string_view ANIMATION_HIT_FILE = "res/animation/hit.plist";
 inline constexpr std::string_view ANIMATION_HIT_IMAGE = "res/animation/hit.pvr.ccz";
+// The bomb's flash, in a page of the light that gathers and six of the nova that follows, the
+// nova's named with their numbers from 1 in the place of the "{}".
 inline constexpr std::string_view BB_ANIM_FILE = "res/animation/bb_anim.plist";
-inline constexpr std::string_view BB_ANIM_IMAGE = "res/animation/bb_anim.pvr.ccz";
+inline constexpr std::string_view BB_ANIM_GATHERING_FILE = "res/animation/bb_anim-gathering.plist";
+inline constexpr std::string_view BB_ANIM_NOVA_FILE = "res/animation/bb_anim-nova{}.plist";
+inline constexpr std::string_view BB_ANIM_NOVA_IMAGE = "res/animation/bb_anim-nova{}.pvr.ccz";
+inline constexpr int BB_ANIM_NOVA_PAGES = 6;
 inline constexpr std::string_view CON_EFFECT_FILE = "res/animation/ConsolidateEffect.plist";
 inline constexpr std::string_view CON_EFFECT_IMAGE = "res/animation/ConsolidateEffect.png";
 inline constexpr std::string_view ENEMY_BULLET_FILE = "res/enemy/bullet.plist";

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 using namespace engine;
 using namespace orbilune;
 using testing::ElementsAre;
@@ -66,6 +68,25 @@ TEST(Battle, TheLoadingGateTakesItsPictureWithItAndTheBattleKeepsWhatItLoadedAhe
     // Of the verdicts, only the defeat's is read ahead; the victory's comes when it is near.
     EXPECT_TRUE(player.game().assets.frames.hasSheet("res/animation/game_over-lost.plist"));
     EXPECT_FALSE(player.game().assets.frames.hasSheet("res/animation/game_over-won.plist"));
+}
+
+TEST(Battle, HoldsOnlyTheHudsPageOfTheSharedKitUntilADialogOpens)
+{
+    constexpr std::string_view screensPage = "res/cui/newui/tongyong-screens.plist";
+    HubGame player;
+    const FrameCache& frames = player.game().assets.frames;
+    EXPECT_TRUE(frames.hasSheet("res/cui/newui/tongyong.plist")) << "the hub's, read ahead";
+    player.startLevel(1);
+    player.waitForScene("battle");
+    player.wait(1s);
+    EXPECT_TRUE(frames.hasSheet("res/cui/newui/tongyong-hud.plist"));
+    EXPECT_FALSE(frames.hasSheet(screensPage));
+
+    player.press("Button_3");
+    EXPECT_TRUE(frames.hasSheet(screensPage)) << "the pause is laid out from the whole kit";
+    player.press("Continue");
+    player.wait(3s);
+    EXPECT_FALSE(frames.hasSheet(screensPage)) << "once the pause has counted the fight back in";
 }
 
 TEST(Battle, ReadsTheBeamsAheadOnlyForALevelWhoseEnemiesFireThem)
@@ -238,4 +259,52 @@ TEST(Battle, WhatWasSpentIsSavedHoweverTheBattleIsLeft)
     player.press("Button_1");
     player.restart();
     EXPECT_EQ(player.profile().getBoomNum(), bombs - 1);
+}
+
+TEST(Battle, ADroppedBombReadsTheRestOfItsFlashAndShowsEveryFrameInTurn)
+{
+    constexpr std::string_view nova = "res/animation/bb_anim-nova1.plist";
+    StagedBattle player;
+    const FrameCache& frames = player.game().assets.frames;
+    player.begin({{player.dummy(aside, tough)}});
+    EXPECT_TRUE(frames.hasSheet("res/animation/bb_anim-gathering.plist"));
+    EXPECT_FALSE(frames.hasSheet(nova)) << "a fighter that drops no bomb never needs it";
+
+    player.send(Command::bomb);
+    const auto frameOf = [&](const Node* node) {
+        const auto* sprite = dynamic_cast<const Sprite*>(node);
+        for (int number = 1; sprite && number <= 21; ++number) {
+            if (sprite->frame() == frames.find(fmt::format("bb2_{}.png", number)))
+                return number;
+        }
+        return 0;
+    };
+    const std::vector<Node*> children = player.battle().children();
+    const auto found = std::ranges::find_if(children, frameOf);
+    ASSERT_NE(found, children.end());
+    const Node& flash = **found;
+    const Handle alive(flash);
+    std::vector<int> shown;
+    while (alive && shown.size() < 200) {
+        shown.push_back(frameOf(&flash));
+        player.wait(1);
+    }
+    for (int page = 1; page <= 6; ++page) {
+        EXPECT_TRUE(frames.hasSheet(fmt::format("res/animation/bb_anim-nova{}.plist", page)))
+            << "page " << page;
+    }
+    // Every frame in turn, each for about a tenth of a second, and none as a stand-in.
+    std::vector<int> turns;
+    std::vector<int> ticks;
+    for (const int number : shown) {
+        if (turns.empty() || turns.back() != number) {
+            turns.push_back(number);
+            ticks.push_back(0);
+        }
+        ++ticks.back();
+    }
+    std::vector<int> everyFrame(21);
+    std::iota(everyFrame.begin(), everyFrame.end(), 1);
+    EXPECT_EQ(turns, everyFrame);
+    EXPECT_THAT(ticks, testing::Each(testing::AllOf(testing::Ge(5), testing::Le(7))));
 }

@@ -151,7 +151,7 @@ TEST(Hud, SuppliesAreSpentThenOfferedAndTheButtonsDieWithTheBattle)
 
 TEST(Hud, TheBombsFlashIsReadOnlyWhileThereIsABomb)
 {
-    constexpr std::string_view flash = "res/animation/bb_anim.plist";
+    constexpr std::string_view flash = "res/animation/bb_anim-gathering.plist";
     HudGame player;
     const FrameCache& frames = player.game().assets.frames;
     ASSERT_GT(player.profile().getBoomNum(), 0);

@@ -193,7 +193,7 @@ TEST(DamagedInstallation, MissingFilesAreReportedByPathAndTheGameGoesOn)
         {ResourceKind::layout, "res/cui/newui/zhandou.ExportJson"},
         {ResourceKind::armature, "res/animation/loading.ExportJson"},
         {ResourceKind::frameList, "res/enemy/plane.plist"},
-        {ResourceKind::picture, "res/cui/newui/tongyong.png"},
+        {ResourceKind::picture, "res/cui/newui/tongyong-screens.png"},
         {ResourceKind::font, "res/fonts/text.fnt"}};
 
     // The first round of each kind takes all of its files away, and later ones some.

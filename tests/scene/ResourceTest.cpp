@@ -176,6 +176,34 @@ TEST_F(Resources, ASheetThatLayoutsNameGoesWithTheLastOfThemUnlessItWasAddedToo)
     EXPECT_FALSE(assets.textures.has(rippleTexture));
 }
 
+TEST_F(Resources, ALayoutThatNamesAPageOfASharedSheetTakesOnlyThatPage)
+{
+    // The shared styles name the kit's sheet, whose HUD page the battle's HUD names.
+    constexpr std::string_view kit = "res/cui/newui/tongyong.plist";
+    constexpr std::string_view hudPage = "res/cui/newui/tongyong-hud.plist";
+    constexpr std::string_view screensPage = "res/cui/newui/tongyong-screens.plist";
+    folder.write("hud.json", fmt::format(R"({{"sheets": ["{}"]}})", hudPage));
+    folder.write("screen.json", "{}");
+
+    auto hud = layouts.load("hud.json");
+    EXPECT_TRUE(assets.frames.hasSheet(hudPage));
+    EXPECT_FALSE(assets.frames.hasSheet(screensPage));
+    EXPECT_TRUE(assets.frames.find("panel_bar.png"));
+    EXPECT_FALSE(assets.frames.find("panel.png"));
+
+    // With both pages in, the HUD's frames are found on the other page too, so that a screen
+    // draws all of its kit from one texture.
+    auto screen = layouts.load("screen.json");
+    EXPECT_TRUE(assets.frames.hasSheet(kit));
+    EXPECT_EQ(assets.frames.find("panel_bar.png")->texture,
+              assets.frames.find("panel.png")->texture);
+
+    screen.reset();
+    assets.release();
+    EXPECT_FALSE(assets.frames.hasSheet(screensPage));
+    EXPECT_TRUE(assets.frames.find("panel_bar.png"));
+}
+
 TEST_F(Resources, LabelsWrapBetweenWordsShrinkToFitAndReportGaps)
 {
     for (const FontPtr& font :
@@ -290,4 +318,7 @@ TEST_F(Resources, APicturesHeaderGivesTheSizeThatDecodingItDoes)
                     testing::ThrowsMessage<std::runtime_error>(HasSubstr(problem)))
             << name;
     }
+    // Decoding refuses it as well, before the codec makes room for its pixels.
+    EXPECT_THAT([&] { decodeImage(wide); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("1 to 4096")));
 }

@@ -19,7 +19,7 @@ constexpr std::array<Sheet, 10> hubSheets{{
     {GAME_IMAGE::PROPS_FILE, GAME_IMAGE::PROPS_ITEMS_IMAGE},
     {GAME_IMAGE::TOUCH_EFFECT_FILE, GAME_IMAGE::TOUCH_EFFECT_IMAGE},
     {"res/cui/newui/qitatishi.plist", "res/cui/newui/qitatishi.png"},
-    {"res/cui/newui/tongyong.plist", "res/cui/newui/tongyong.png"},
+    {"res/cui/newui/tongyong.plist", "res/cui/newui/tongyong-screens.png"},
     {GAME_IMAGE::ZHUJIEMIAN_FILE, GAME_IMAGE::ZHUJIEMIAN_IMG},
     {"res/cui/newui/qitauijiemian.plist", "res/cui/newui/qitauijiemian.png"},
     {"res/animation/ui_animate.plist", "res/animation/ui_animate.pvr.ccz"},
@@ -40,6 +40,7 @@ void SheetPreloader::step()
     if (pending_)
         return;
     if (requested_ == hubSheets.size()) {
+        game_.hubSheets = std::move(holds_);
         removeFromParent();
         done_();
         return;
@@ -50,7 +51,7 @@ void SheetPreloader::step()
     game_.assets.textures.loadAsync(sheet.texture, [self = Handle(*this), sheet] {
         if (!self)
             return;
-        self->game_.display.addSpriteFramesWithFile(sheet.list);
+        self->holds_.push_back(self->game_.display.holdSpriteFramesWithFile(sheet.list));
         self->pending_ = false;
     });
 }

@@ -5,7 +5,8 @@
 namespace orbilune {
 
 /// Loads the ten sheets of the hub scene, one background texture load at a time, from the tick
-/// after it is added. When they are all in, it removes itself and calls `done`.
+/// after it is added. When they are all in, it hands their holds to `Game::hubSheets`, removes
+/// itself and calls `done`.
 class SheetPreloader : public engine::Node {
 public:
     SheetPreloader(Game& game, std::function<void()> done);
@@ -15,6 +16,7 @@ private:
 
     Game& game_;
     std::function<void()> done_;
+    std::vector<engine::SheetHold> holds_;
     std::size_t requested_ = 0;
     bool pending_ = false;
 };

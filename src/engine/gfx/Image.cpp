@@ -127,38 +127,6 @@ Image decodePvr(std::vector<std::uint8_t> file)
     return image;
 }
 
-Image decodePngOrJpeg(std::string_view file)
-{
-    // The codecs are counted in and out without a lock, so they are brought in once, for good.
-    [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    require(file.starts_with("\x89PNG") || file.starts_with("\xff\xd8"), "not a picture");
-
-    SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-    const Surface decoded(IMG_Load_RW(stream, SDL_TRUE), SDL_FreeSurface);
-    require(decoded != nullptr, "the picture is damaged");
-    requireSoundSize(decoded->w, decoded->h);
-
-    // A picture without alpha, such as a JPEG, is opaque: it is neither premultiplied nor searched.
-    const bool opaque = decoded->format->BytesPerPixel == 3;
-    const std::uint32_t format = opaque ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32;
-    // Most pictures come in the wanted order of bytes already, and are then not copied twice.
-    const bool isInOrder = decoded->format->format == format;
-    const Surface copy(isInOrder ? nullptr : SDL_ConvertSurfaceFormat(decoded.get(), format, 0),
-                       SDL_FreeSurface);
-    const SDL_Surface* const converted = isInOrder ? decoded.get() : copy.get();
-    require(converted != nullptr, "the picture's pixel format is unknown");
-    Image image{converted->w, converted->h, {}, opaque ? Channels::rgb : Channels::rgba};
-    const std::size_t rowBytes = bytesPerPixel(image.channels) * image.width;
-    image.pixels.resize(rowBytes * image.height);
-    const auto* rows = static_cast<const std::uint8_t*>(converted->pixels);
-    for (int row = 0; row < image.height; ++row)
-        std::copy_n(rows + static_cast<std::ptrdiff_t>(row) * converted->pitch, rowBytes,
-                    image.pixels.data() + row * rowBytes);
-    if (!opaque)
-        finish(image, true);
-    return image;
-}
-
 /// The size of a deflated PVR file, from its header, inflated no further than the header.
 Image measurePvr(std::string_view file)
 {
@@ -217,6 +185,39 @@ Image measurePngOrJpeg(std::string_view file)
         at += 2 + bigEndian16(bytes + at + 2);
     }
     throw std::runtime_error("the picture is damaged");
+}
+
+Image decodePngOrJpeg(std::string_view file)
+{
+    // The codecs are counted in and out without a lock, so they are brought in once, for good.
+    [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    // A header that gives a size beyond the largest is refused before the codec makes room for it.
+    measurePngOrJpeg(file);
+
+    SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+    const Surface decoded(IMG_Load_RW(stream, SDL_TRUE), SDL_FreeSurface);
+    require(decoded != nullptr, "the picture is damaged");
+    requireSoundSize(decoded->w, decoded->h);
+
+    // A picture without alpha, such as a JPEG, is opaque: it is neither premultiplied nor searched.
+    const bool opaque = decoded->format->BytesPerPixel == 3;
+    const std::uint32_t format = opaque ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32;
+    // Most pictures come in the wanted order of bytes already, and are then not copied twice.
+    const bool isInOrder = decoded->format->format == format;
+    const Surface copy(isInOrder ? nullptr : SDL_ConvertSurfaceFormat(decoded.get(), format, 0),
+                       SDL_FreeSurface);
+    const SDL_Surface* const converted = isInOrder ? decoded.get() : copy.get();
+    require(converted != nullptr, "the picture's pixel format is unknown");
+    Image image{converted->w, converted->h, {}, opaque ? Channels::rgb : Channels::rgba};
+    const std::size_t rowBytes = bytesPerPixel(image.channels) * image.width;
+    image.pixels.resize(rowBytes * image.height);
+    const auto* rows = static_cast<const std::uint8_t*>(converted->pixels);
+    for (int row = 0; row < image.height; ++row)
+        std::copy_n(rows + static_cast<std::ptrdiff_t>(row) * converted->pitch, rowBytes,
+                    image.pixels.data() + row * rowBytes);
+    if (!opaque)
+        finish(image, true);
+    return image;
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "engine/scene/JsonReader.h"
 #include "engine/ui/WidgetBuilder.h"
 
+#include <algorithm>
+
 namespace engine {
 
 using nlohmann::json;
@@ -58,15 +60,30 @@ private:
     int widgets_ = 0;
 };
 
-/// The layout with the shared sheets among its own, and with its styles written out.
+/// True when `own` names a page of the sheet `shared`, which the baker writes beside the sheet's
+/// list as "<list>-<page>.plist".
+bool namesAPageOf(const json& own, std::string_view shared)
+{
+    const std::string_view stem = shared.substr(0, shared.rfind('.'));
+    return std::ranges::any_of(own, [&](const json& sheet) {
+        const auto& name = sheet.get_ref<const std::string&>();
+        return name.size() > stem.size() && name.starts_with(stem) && name[stem.size()] == '-';
+    });
+}
+
+/// The layout with the shared sheets among its own, and with its styles written out. A layout
+/// that names a page of a shared sheet takes that page in place of the whole sheet.
 json resolve(json layout, const json& shared)
 {
     JsonReader common(shared);
     json styles = common.object("styles");
     styles.update(JsonReader(layout).object("styles"));
     layout.erase("styles");
-    for (const json& sheet : common.list("sheets"))
-        layout["sheets"].push_back(sheet);
+    const json own = JsonReader(layout).list("sheets");
+    for (const json& sheet : common.list("sheets")) {
+        if (!namesAPageOf(own, sheet.get<std::string>()))
+            layout["sheets"].push_back(sheet);
+    }
     return Styler(styles).apply(layout);
 }
 

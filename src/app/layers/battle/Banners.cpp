@@ -1,6 +1,10 @@
 #include "app/layers/battle/Banners.h"
 
+#include "app/Game.h"
+#include "config/Images.h"
 #include "engine/scene/Actions.h"
+
+#include <fmt/format.h>
 
 namespace orbilune {
 
@@ -50,13 +54,45 @@ std::unique_ptr<Node> newPickUpBanner(const Display& display, std::string_view f
     return banner;
 }
 
-std::unique_ptr<Node> newBombFlash(const Display& display)
+std::unique_ptr<Node> newBombFlash(Game& game)
 {
-    auto flash = display.newSprite("#bb2_1.png", display.center());
+    constexpr int frames = 21;
+    constexpr Seconds frameTime = 0.1s;
+    auto flash = game.display.newSprite("#bb2_1.png", game.display.center());
     flash->setScale(4);
-    flash->runAction(
-        sequence(animate(display.cachedAnimation("bb2", "bb2_{}.png", 21, 0.1s)), removeSelf()));
+    // As an animation runs, but each frame is looked up as it comes, when its page is in.
+    auto show = [&game, &sprite = *flash, shown = -1](double done) mutable {
+        const int index = std::min(static_cast<int>(done * frames), frames - 1);
+        if (index == shown)
+            return;
+        shown = index;
+        const std::string name = fmt::format("bb2_{}.png", index + 1);
+        FramePtr frame = game.display.findSpriteFrame(name);
+        if (!frame) {
+            game.assets.frames.addFrames(GAME_IMAGE::BB_ANIM_FILE, std::array{name});
+            frame = game.display.newSpriteFrame(name);
+        }
+        sprite.setFrame(std::move(frame));
+    };
+    flash->runAction(sequence(tween(frameTime * frames, std::move(show)), removeSelf()));
     return flash;
+}
+
+void readBombNova(Game& game, Node& battle, int page)
+{
+    if (page > GAME_IMAGE::BB_ANIM_NOVA_PAGES)
+        return;
+    std::string list = fmt::format(fmt::runtime(GAME_IMAGE::BB_ANIM_NOVA_FILE), page);
+    if (game.assets.frames.hasSheet(list))
+        return readBombNova(game, battle, page + 1);
+    // One page at a time, so that the driver takes each on a tick of its own.
+    game.assets.textures.loadAsync(fmt::format(fmt::runtime(GAME_IMAGE::BB_ANIM_NOVA_IMAGE), page),
+                                   [&game, battle = Handle(battle), list = std::move(list), page] {
+                                       if (!battle)
+                                           return;
+                                       game.display.addSpriteFramesWithFile(list);
+                                       readBombNova(game, *battle, page + 1);
+                                   });
 }
 
 std::unique_ptr<Node> newVictoryBanner(const Display& display, std::function<void()> done)

@@ -111,7 +111,8 @@ void MainLayer::handle(const MainLayerEvent& event)
 void MainLayer::bomb()
 {
     announce("#E_xingkonghedan.png", GAME_SOUND::LIGHTBOOM_EFFECT);
-    addChild(newBombFlash(game_.display), battleZ::bombFlash);
+    readBombNova(game_, *this);
+    addChild(newBombFlash(game_), battleZ::bombFlash);
     field_.isBomb = true;
     field_.timers.after(bombTime, [this] { field_.isBomb = false; });
     silenceEnemies();

@@ -104,7 +104,7 @@ void MainLayerUI::tellBattle(Command type, Holder holder)
 void MainLayerUI::refreshCounts()
 {
     if (game_.dataUser().getBoomNum() > 0 && !bombFlash_)
-        bombFlash_ = game_.display.holdSpriteFramesWithFile(GAME_IMAGE::BB_ANIM_FILE);
+        bombFlash_ = game_.display.holdSpriteFramesWithFile(GAME_IMAGE::BB_ANIM_GATHERING_FILE);
     layout_.get<Label>("Button_1/Label_2").setNumber(game_.dataUser().getBoomNum());
     layout_.get<Label>("Button_2/Label_2").setNumber(game_.dataUser().getProtectNum());
 }

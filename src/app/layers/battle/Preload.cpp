@@ -73,6 +73,8 @@ void preloadBosses(Game& game, const LevelRow& level)
 
 void preloadBattle(Game& game, int levelID)
 {
+    // The hub's sheets go with it, but for what the loading screen shows while it lasts.
+    game.hubSheets.clear();
     game.assets.purge();
 
     const std::optional<LevelRow> level = game.tables().dataLevel.getLevel(levelID);
@@ -88,9 +90,10 @@ void preloadBattle(Game& game, int levelID)
     Enemy::preload(game, enemiesOf(game.tables().dataLevel, levelID));
     Tips::preload(game);
     burnAnimation(game);
-    // Bombs bought in the fight bring theirs in while the fight waits for the purchase.
+    // Bombs bought in the fight bring theirs in while the fight waits for the purchase; the rest of
+    // the flash is read as a bomb is dropped.
     if (game.dataUser().getBoomNum() > 0)
-        game.display.addSpriteFramesWithFile(GAME_IMAGE::BB_ANIM_FILE);
+        game.display.addSpriteFramesWithFile(GAME_IMAGE::BB_ANIM_GATHERING_FILE);
     // The menus' pictures and the decoding have left holes in the heap.
     returnFreePages();
 }
