@@ -56,12 +56,14 @@ TEST(Battle, ANewPlayerWinsLevelOneWithTheStartingGear)
                                                 "res/media/gameboss0.ogg", "res/media/menubg.ogg"));
 }
 
-TEST(Battle, TheLoadingGateTakesItsPictureWithItAndTheBattleKeepsWhatItLoadedAhead)
+TEST(Battle, TheLoadingGateComesAfterTheHubsPicturesAndTakesItsOwnWithIt)
 {
     constexpr std::string_view gatePicture = "res/animation/loading0.png";
     HubGame player;
     player.startLevel(1);
     player.waitUntil("the gate", [&] { return player.game().assets.textures.has(gatePicture); });
+    EXPECT_FALSE(player.game().assets.frames.hasSheet("res/cui/newui/tongyong.plist"))
+        << "the hub's kit goes before the gate's picture is read";
     player.waitForScene("battle");
     player.wait(1s);
     EXPECT_FALSE(player.game().assets.textures.has(gatePicture));

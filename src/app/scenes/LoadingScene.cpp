@@ -21,10 +21,18 @@ public:
 
 } // namespace
 
-LoadingScene::LoadingScene(Game& game, const BattleSetup& battle) : Layer(game)
+LoadingScene::LoadingScene(Game& game, const BattleSetup& battle) : Layer(game), battle_(battle)
 {
     setName("loading");
-    add<LoadingLayer>(game, battle);
+}
+
+void LoadingScene::onEnter()
+{
+    // The screen before has gone by now, so its pictures go before the gate's is read, and the
+    // two are never in memory together.
+    game_.hubSheets.clear();
+    game_.assets.purge();
+    add<LoadingLayer>(game_, battle_);
 }
 
 } // namespace orbilune

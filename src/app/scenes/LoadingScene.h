@@ -8,6 +8,11 @@ namespace orbilune {
 class LoadingScene : public Layer {
 public:
     LoadingScene(Game& game, const BattleSetup& battle);
+
+private:
+    void onEnter() override;
+
+    BattleSetup battle_;
 };
 
 } // namespace orbilune
