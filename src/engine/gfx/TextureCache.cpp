@@ -33,7 +33,11 @@ TexturePtr TextureCache::load(std::string_view path)
             expected_.erase(expected);
             return reader_.guard(path, [&] { return made(image.get()); });
         }
-        return reader_.load(path, [this](const std::string& file) { return made(reading_(file)); });
+        return reader_.guard(path, [&] {
+            // The file goes before the picture is handed on, and is not in memory beside its copy.
+            Image image = reading_(reader_.read(path));
+            return made(std::move(image));
+        });
     });
 }
 
