@@ -53,7 +53,7 @@ public:
     AudioUtil audio;
     MyApp app;
     /// The hub scene's sheets, read ahead behind the splash and after each battle, and held until
-    /// the next battle is read ahead.
+    /// the loading screen of the next battle comes (`LoadingScene`).
     std::vector<engine::SheetHold> hubSheets;
 
     /// Both are read at their first use, which is behind the splash picture.

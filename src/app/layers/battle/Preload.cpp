@@ -73,8 +73,6 @@ void preloadBosses(Game& game, const LevelRow& level)
 
 void preloadBattle(Game& game, int levelID)
 {
-    // The hub's sheets go with it, but for what the loading screen shows while it lasts.
-    game.hubSheets.clear();
     game.assets.purge();
 
     const std::optional<LevelRow> level = game.tables().dataLevel.getLevel(levelID);
