@@ -46,12 +46,7 @@ std::unique_ptr<Sprite> Display::newSprite(std::string_view source, Vec2 positio
     if (source.starts_with('#'))
         return newSprite(newSpriteFrame(source.substr(1)), position);
 
-    FramePtr image = assets_.frames.image(source);
-    if (!image) {
-        echoError("display.newSprite() - create sprite failure, filename", source);
-        image = assets_.frames.standIn();
-    }
-    return newSprite(std::move(image), position);
+    return newSprite(imageFrame(source), position);
 }
 
 std::unique_ptr<Sprite> Display::newSprite(FramePtr frame, Vec2 position)
@@ -74,6 +69,16 @@ FramePtr Display::newSpriteFrame(std::string_view name) const
         frame = assets_.frames.standIn();
     }
     return frame;
+}
+
+FramePtr Display::imageFrame(std::string_view file) const
+{
+    FramePtr image = assets_.frames.image(file);
+    if (!image) {
+        echoError("display.newSprite() - create sprite failure, filename", file);
+        image = assets_.frames.standIn();
+    }
+    return image;
 }
 
 AnimationPtr Display::newAnimation(std::string_view pattern, int count, Seconds frameTime) const

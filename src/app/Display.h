@@ -49,6 +49,8 @@ public:
     engine::FramePtr newSpriteFrame(std::string_view name) const;
     /// The same, or nothing when no loaded sheet has it.
     engine::FramePtr findSpriteFrame(std::string_view name) const;
+    /// The whole of an image file; one that cannot be loaded is reported, and shown as a plain box.
+    engine::FramePtr imageFrame(std::string_view file) const;
 
     /// The frames named `pattern` with 1 to `count` in the place of its "{}".
     engine::AnimationPtr newAnimation(std::string_view pattern, int count,

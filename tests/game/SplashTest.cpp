@@ -1,3 +1,4 @@
+#include "app/scenes/SplashScene.h"
 #include "config/Keys.h"
 #include "game/TestGame.h"
 
@@ -29,4 +30,17 @@ TEST(Splash, CountsEveryLaunchAndReportsTheFirstStepOnlyWhileItIsPending)
 
     EXPECT_EQ(player.game().store.getInt(GAME_KEY::PLAY_GAME_TIME), 2);
     EXPECT_THAT(player.host.events, ElementsAre());
+}
+
+TEST(Splash, HasItsEarlyPicturesForTheFirstFrameAndReadsThePromptWhenItShows)
+{
+    constexpr std::string_view prompt = "res/bg/splashStart.png";
+    TestGame player;
+    const TextureCache& textures = player.game().assets.textures;
+    for (const std::string_view picture : SplashLayer::firstPictures)
+        EXPECT_TRUE(textures.has(picture)) << picture;
+    EXPECT_FALSE(textures.has(prompt));
+
+    player.waitUntil("the prompt", [&] { return player.canPress("start"); });
+    EXPECT_TRUE(textures.has(prompt));
 }

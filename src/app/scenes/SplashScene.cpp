@@ -32,8 +32,8 @@ void addDot(Sprite& icon, const Display& display)
 
 } // namespace
 
-const std::array<std::string_view, 3> SplashLayer::firstPictures{GAME_IMAGE::SPLASH_IMAGE,
-                                                                 loadingTexture, promptPicture};
+const std::array<std::string_view, 2> SplashLayer::firstPictures{GAME_IMAGE::SPLASH_IMAGE,
+                                                                 loadingTexture};
 
 SplashScene::SplashScene(Game& game) : Layer(game)
 {
@@ -59,9 +59,10 @@ void SplashLayer::addPicture()
         .setAnchor(anchors::top);
 }
 
-Node& SplashLayer::addPrompt()
+Sprite& SplashLayer::addPrompt()
 {
-    Node& prompt = addChild(game_.display.newSprite(promptPicture, {game_.display.cx, 100}));
+    // Its picture is read when it is shown, so that the first frame does not wait for it.
+    Sprite& prompt = addChild(Display::newSprite(FramePtr{}, {game_.display.cx, 100}));
     prompt.setVisible(false);
     prompt.runAction(forever(sequence(scaleTo(0.4s, 1.1), scaleTo(0.4s, 1))));
     return prompt;
@@ -99,6 +100,7 @@ void SplashLayer::startPreload()
 
 void SplashLayer::awaitTap()
 {
+    prompt_->setFrame(game_.display.imageFrame(promptPicture));
     prompt_->setVisible(true);
     loadingBar_->setVisible(false);
     setName("start");

@@ -14,17 +14,17 @@ public:
     explicit SplashLayer(Game& game);
 
     /// The image files of the splash's first frame, which can be decoded before the game is up.
-    static const std::array<std::string_view, 3> firstPictures;
+    static const std::array<std::string_view, 2> firstPictures;
 
 private:
     void addPicture();
-    engine::Node& addPrompt();
+    engine::Sprite& addPrompt();
     engine::Node& addLoadingBar();
     void countLaunch();
     void startPreload();
     void awaitTap();
 
-    engine::Node* prompt_ = nullptr;
+    engine::Sprite* prompt_ = nullptr;
     engine::Node* loadingBar_ = nullptr;
 };
 
