@@ -51,6 +51,9 @@ armoury.tick = partingShot(spore, 2)
 armoury.saw = partingShot(slug, 1)
 armoury.wasp = partingShot(sting, 0)
 
+--- Three slow pellets at a time, up at the fighter from below it, until the lurker is shot down.
+function armoury.lurker() return { { bullet = pellet, aimed = true, after = 1, every = 0.5, burst = 3, rest = 5 } } end
+
 function armoury.fang(more) return { { bullet = ember, volley = line(1 + more // 2, 30), after = 1.1, every = once } } end
 
 -- Raiders.

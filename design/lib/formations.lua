@@ -81,6 +81,12 @@ function formations.posts(craft, cells, step)
     return sorties
 end
 
+--- Into the bottom left corner, below the fighter, to circle there.
+function formations.lurk(craft, count, step)
+    local course = { kind = "patrol", figure = "rectangle", region = flight.cell(1, 10), inset = 0, depth = 500 }
+    return file(craft, course, level.left(1), count or 1, step or 0.6)
+end
+
 local beats = {
     left = { figure = "rectangle", region = 1, inset = 85, column = 2 },
     right = { figure = "rectangle", region = 3, inset = 85, column = 7 },
