@@ -56,6 +56,12 @@ function formations.ambush(craft, sideRows, step)
     return figure(craft, { kind = "swoop", heading = 100, depth = 470 }, level.left, sideRows, step or 0.3)
 end
 
+--- In low from the right, under the fighter, and slowly back out the way it came. The left has the
+--- HUD's buttons low down, so this comes from the right alone.
+function formations.undercut(craft, count, step)
+    return file(craft, { kind = "swoop", heading = 245, depth = 550 }, level.right(1), count or 1, step or 0.6)
+end
+
 local function onPath(number)
     return function(craft, count, step)
         return file(craft, { kind = "path", path = number }, level.top(1), count, step or 0.25)
@@ -79,12 +85,6 @@ function formations.posts(craft, cells, step)
         rows.add(sorties, sortie(craft, course, level.top(({ 2, 3, 6, 7 })[column]), #sorties * (step or 0.25)))
     end
     return sorties
-end
-
---- Into the bottom left corner, below the fighter, to circle there.
-function formations.lurk(craft, count, step)
-    local course = { kind = "patrol", figure = "rectangle", region = flight.cell(1, 10), inset = 0, depth = 500 }
-    return file(craft, course, level.left(1), count or 1, step or 0.6)
 end
 
 local beats = {
