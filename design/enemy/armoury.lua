@@ -51,6 +51,9 @@ armoury.tick = partingShot(spore, 2)
 armoury.saw = partingShot(slug, 1)
 armoury.wasp = partingShot(sting, 0)
 
+--- Three slow pellets at a time, aimed at the fighter, which a skulker fires from below it.
+function armoury.skulker() return { { bullet = pellet, aimed = true, after = 1.2, every = 0.5, burst = 3, rest = 2 } } end
+
 function armoury.fang(more) return { { bullet = ember, volley = line(1 + more // 2, 30), after = 1.1, every = once } } end
 
 -- Raiders.

@@ -25,6 +25,8 @@ add("bat", small, { frame = "x1", twin = "x1up", jets = jet("jet0000", 56), guns
 add("fang", small, { frame = "x4", twin = "x4up", jets = jets("jet0000", 42, 69), hp = 36, guns = { { armoury.fang } } })
 add("tick", small, { frame = "x9", twin = "x9up", hp = 16, dash = 3.8, guns = { { armoury.tick } } })
 add("saw", small, { frame = "x24", round = true, hp = 60, ram = 220, guns = { { armoury.saw } } })
+-- A bat that slips in low, below the fighter where the thumb hides it, stings, and backs out.
+add("skulker", small, { frame = "x1", twin = "x1up", jets = jet("jet0000", 56), stay = 8, guns = { { armoury.skulker } } })
 
 -- Divers hang at the edge for a moment, and then they are fast.
 add("dagger", small, { frame = "x2", twin = "x2up", jets = jet("jet0000", 80), hp = 36, ram = 180, dash = 9, windUp = 1.8 })

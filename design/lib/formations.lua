@@ -56,6 +56,19 @@ function formations.ambush(craft, sideRows, step)
     return figure(craft, { kind = "swoop", heading = 100, depth = 470 }, level.left, sideRows, step or 0.3)
 end
 
+-- The shield and bomb buttons sit low on the left, so from there the way in starts higher and runs
+-- flatter, to pass above them.
+local undercuts = {
+    right = { course = { kind = "swoop", heading = 245, depth = 550 }, position = level.right(1) },
+    left = { course = { kind = "swoop", heading = 112, depth = 810 }, position = level.left(2) },
+}
+
+--- In low from the "left" or "right", under the fighter, and slowly back out the way it came.
+function formations.undercut(craft, side, count, step)
+    local way = assert(undercuts[side], side)
+    return file(craft, way.course, way.position, count or 1, step or 0.6)
+end
+
 local function onPath(number)
     return function(craft, count, step)
         return file(craft, { kind = "path", path = number }, level.top(1), count, step or 0.25)

@@ -1,7 +1,7 @@
 // The campaign as a person flies it, with the campaign test's gear: the fights of the difficulty
-// program, ten seeds a level, a scene or an activity at a time. The settled second level, which is
-// as untouched as the first, is held to the shortfall that it has, so that a change for the worse
-// shows as much as one that mends.
+// program, ten seeds a level, a scene or an activity at a time. Every group is held to the
+// shortfalls that it has, none at present, so that a change for the worse shows as much as one
+// that mends.
 
 #include "trials/Difficulty.h"
 
@@ -27,16 +27,8 @@ struct Group {
 };
 
 const std::vector<Group> groups{
-    {1, 4, {"level 2 with the starting gear leaves 100 % hp, no less than 1 before it"}},
-    {5, 11, {}},
-    {12, 18, {}},
-    {19, 25, {}},
-    {26, 35, {}},
-    {36, 45, {}},
-    {46, 51, {}},
-    {1001, 1003, {}},
-    {1004, 1006, {}},
-    {1007, 1009, {}},
+    {1, 4, {}},   {5, 11, {}},  {12, 18, {}},     {19, 25, {}},     {26, 35, {}},
+    {36, 45, {}}, {46, 51, {}}, {1001, 1003, {}}, {1004, 1006, {}}, {1007, 1009, {}},
 };
 
 void PrintTo(const Group& group, std::ostream* out)

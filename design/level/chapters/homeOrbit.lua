@@ -19,7 +19,9 @@ levels[1] = {
     { { spawn(enemies.bulwark, top(2)), spawn(enemies.talonRight, top(8), 1), spawn(batsFromRight[1], top(8), 2.5, 3) } },
 }
 
--- Long files of harmless bats, to learn the joy of a strong gun.
+-- Long files of harmless bats, to learn the joy of a strong gun. At the end two files slip in low,
+-- from the right and then from the left, under the fighter, and sting it from behind: moving aside
+-- answers them.
 levels[2] = {
     briefing = "Bats fly in files. Line up with the leader and take them all.",
     hp = 0.56, fire = 1.1, tempo = 1, special = treasure.scissors, reinforcements = { [2] = strays(2, 3), [5] = strays(1, 3) },
@@ -32,7 +34,8 @@ levels[2] = {
         7, both(slant(bat, "1 1 1 1"), 2), 11, posts(kite, "b3 c3") },
     { hp = 1, posts(talon, "a2 d2"), 3, dive(bat, "45 36 27"),
         6, { spawn(enemies.bulwark, top(2)) }, 9, patrol(prowler, "right"),
-        12, both(snake(bat, 6), 1.5), 15, posts(kite, "b2 c2") },
+        12, both(snake(bat, 6), 1.5), 13, undercut(skulker, "right", 5, 1), 15, posts(kite, "b2 c2"),
+        16, undercut(skulker, "left", 5, 1) },
 }
 
 levels[3] = {
