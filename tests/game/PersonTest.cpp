@@ -19,9 +19,9 @@ Threat movingAt(Vec2 position, Vec2 velocity)
 }
 
 /// What the person makes of `views`, given one a look, answered for the last.
-View perceiveAll(Person& person, const std::vector<View>& views)
+Perceived perceiveAll(Person& person, const std::vector<View>& views)
 {
-    View seen;
+    Perceived seen;
     for (const View& view : views)
         seen = person.perceive(view, ticksBetweenLooks);
     return seen;
@@ -44,13 +44,12 @@ TEST(Person, ActsOnAViewAQuarterOfASecondOldAndSupposesThatThingsFlyStraightOn)
     // A bullet that is new in the last look has not been seen yet.
     views.back().bullets.push_back({std::make_shared<bool>(), movingAt({320, 600}, {0, -5})});
 
-    const View seen = perceiveAll(person, views);
-    EXPECT_EQ(seen.fighter, fighter);
+    const Perceived seen = perceiveAll(person, views);
     EXPECT_THAT(seen.bullets, IsEmpty());
     ASSERT_THAT(seen.others, SizeIs(2));
     // Seen at the third look, still flying to the right, and 15 ticks further on.
-    EXPECT_EQ(seen.others[0].threat.position, Vec2(112 + 2 * 15, 700));
-    EXPECT_EQ(seen.others[1].threat.harmlessFor, 25);
+    EXPECT_EQ(seen.others[0].position, Vec2(112 + 2 * 15, 700));
+    EXPECT_EQ(seen.others[1].harmlessFor, 25);
     ASSERT_THAT(seen.targets, SizeIs(1));
     EXPECT_EQ(seen.targets[0].box.center(), Vec2(142, 700));
 }
@@ -75,7 +74,7 @@ TEST(Person, CannotSeeWhatLiesUnderItsThumb)
     for (const auto& [box, isSeen] : {std::pair{beam, true}, {mine, false}}) {
         Person person(1);
         const View view{fighter, {}, {{box, movingAt(box.center(), {0, 0})}}, {{box, {0, 0}}}};
-        const View seen = perceiveAll(person, std::vector(6, view));
+        const Perceived seen = perceiveAll(person, std::vector(6, view));
         EXPECT_EQ(seen.others.size(), isSeen ? 1U : 0U);
         EXPECT_EQ(seen.targets.size(), isSeen ? 1U : 0U);
     }
@@ -91,11 +90,11 @@ std::vector<double> misjudgedHeadings(std::uint64_t seed)
     Person person(seed);
     std::vector<double> headings;
     for (int look = 0; look < 12; ++look) {
-        const View seen = person.perceive({fighter, bullets, {}, {}}, ticksBetweenLooks);
+        const Perceived seen = person.perceive({fighter, bullets, {}, {}}, ticksBetweenLooks);
         if (look == 6 || look == 11) {
-            for (const SeenBullet& bullet : seen.bullets) {
-                EXPECT_NEAR(length(bullet.threat.velocity), 5, 1e-9);
-                headings.push_back(heading(bullet.threat.velocity));
+            for (const Threat& bullet : seen.bullets) {
+                EXPECT_NEAR(length(bullet.velocity), 5, 1e-9);
+                headings.push_back(heading(bullet.velocity));
             }
         }
     }

@@ -116,8 +116,13 @@ void Autopilot::letGo()
 void Autopilot::look()
 {
     View view = see();
-    if (person_)
-        view = person_->perceive(std::move(view), ticksBetweenLooks);
+    if (person_) {
+        Perceived seen = person_->perceive(std::move(view), ticksBetweenLooks);
+        threats_ = std::move(seen.bullets);
+        threats_.insert(threats_.end(), seen.others.begin(), seen.others.end());
+        targets_ = std::move(seen.targets);
+        return;
+    }
 
     threats_.clear();
     for (const SeenBullet& bullet : view.bullets)

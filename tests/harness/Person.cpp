@@ -57,7 +57,7 @@ std::optional<Threat> carriedOn(const Rect& box, Threat threat, Vec2 fighter, do
 
 } // namespace
 
-View Person::perceive(View now, int ticksBetweenLooks)
+Perceived Person::perceive(View now, int ticksBetweenLooks)
 {
     memory_.push_back(std::move(now));
     const std::size_t lag = reactionTicks / ticksBetweenLooks;
@@ -66,7 +66,7 @@ View Person::perceive(View now, int ticksBetweenLooks)
 
     const View& then = memory_.front();
     const double age = static_cast<double>((memory_.size() - 1) * ticksBetweenLooks);
-    View seen{memory_.back().fighter, {}, {}, {}};
+    Perceived seen;
     seen.bullets.reserve(then.bullets.size());
     seen.others.reserve(then.others.size());
     seen.targets.reserve(then.targets.size());
@@ -75,11 +75,11 @@ View Person::perceive(View now, int ticksBetweenLooks)
         threat.velocity = misjudged(bullet.bullet, threat.velocity);
         if (const auto carried =
                 carriedOn(Rect::around(threat.position, {}), threat, then.fighter, age))
-            seen.bullets.push_back({bullet.bullet, *carried});
+            seen.bullets.push_back(*carried);
     }
     for (const Sight& other : then.others) {
         if (const auto threat = carriedOn(other.box, other.threat, then.fighter, age))
-            seen.others.push_back({other.box, *threat});
+            seen.others.push_back(*threat);
     }
     for (Target target : then.targets) {
         if (isUnderThumb(target.box, then.fighter))

@@ -17,7 +17,7 @@ public:
 
     /// What a person, given the view that the screen shows at this look, has in mind to act on.
     /// Looks come every `ticksBetweenLooks` ticks.
-    View perceive(View now, int ticksBetweenLooks);
+    Perceived perceive(View now, int ticksBetweenLooks);
 
     /// How far the thumb is off where it is meant to be in this tick.
     engine::Vec2 tremor();

@@ -37,4 +37,11 @@ struct View {
     std::vector<Target> targets;
 };
 
+/// What a pilot makes of a view, and acts on.
+struct Perceived {
+    std::vector<Threat> bullets;
+    std::vector<Threat> others;
+    std::vector<Target> targets;
+};
+
 } // namespace orbilune

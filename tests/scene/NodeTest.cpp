@@ -1,5 +1,6 @@
 #include "engine/scene/Actions.h"
 #include "engine/scene/EventBus.h"
+#include "engine/scene/Sprite.h"
 #include "scene/Stage.h"
 
 using namespace engine;
@@ -160,6 +161,28 @@ TEST_F(Timing, ActionsPassThroughTheirMiddleAndEndExactly)
         EXPECT_TRUE(each.halfway(node)) << "case " << &each - cases;
         tick(60);
         EXPECT_TRUE(each.atEnd(node)) << "case " << &each - cases;
+    }
+}
+
+TEST_F(Timing, ASpriteLoopsItsFramesAsAnAnimationRepeatedForEver)
+{
+    // Frames of several ticks, of an uneven number of them, of one, and of less than one.
+    for (const Seconds frameTime : {Seconds{0.1s}, Seconds{0.07s}, tickLength, Seconds{0.01s}}) {
+        auto animation = std::make_shared<Animation>(Animation{{}, frameTime});
+        for (int i = 0; i < 3; ++i)
+            animation->frames.push_back(
+                std::make_shared<SpriteFrame>(SpriteFrame{.size{10.0 + i, 4}}));
+        Sprite& looped = scene().add<Sprite>();
+        Sprite& repeated = scene().add<Sprite>();
+        looped.loop(animation);
+        repeated.runAction(forever(animate(animation)));
+
+        for (int tick = 0; tick < 200; ++tick) {
+            this->tick();
+            ASSERT_EQ(looped.frame(), repeated.frame()) << frameTime.count() << " s, tick " << tick;
+        }
+        looped.removeFromParent();
+        repeated.removeFromParent();
     }
 }
 

@@ -81,6 +81,54 @@ Action moveAlong(Seconds duration, Ease ease, Path path)
     });
 }
 
+/// Repeats an animation as `forever` repeats `animate`, time for time.
+class FrameLoop final : public Action::Steps {
+public:
+    explicit FrameLoop(AnimationPtr animation)
+        : animation_(std::move(animation)), duration_(animation_->duration())
+    {}
+
+    void start(Node& node) override
+    {
+        elapsed_ = 0s;
+        sprite_ = dynamic_cast<Sprite*>(&node);
+    }
+
+    std::optional<Seconds> advance(Action::Run& run, Seconds time) override
+    {
+        for (;;) {
+            elapsed_ += time;
+            if (elapsed_ + timeTolerance < duration_) {
+                show(eased(Ease::linear, elapsed_ / duration_));
+                return std::nullopt;
+            }
+            show(1.0);
+            const Seconds left = std::max(elapsed_ - duration_, Seconds{0});
+            if (run.stopped)
+                return std::nullopt;
+            start(run.node);
+            // A round that takes no time gets one turn a tick.
+            if (left >= time || left < timeTolerance)
+                return std::nullopt;
+            time = left;
+        }
+    }
+
+private:
+    void show(double done) const
+    {
+        const auto& frames = animation_->frames;
+        const auto index = static_cast<std::size_t>(done * static_cast<double>(frames.size()));
+        if (sprite_)
+            sprite_->setFrame(frames[std::min(index, frames.size() - 1)]);
+    }
+
+    AnimationPtr animation_;
+    Seconds duration_;
+    Seconds elapsed_{};
+    Sprite* sprite_ = nullptr;
+};
+
 } // namespace
 
 Action moveTo(Seconds duration, Vec2 position, Ease ease)
@@ -183,6 +231,13 @@ Action animate(AnimationPtr animation)
                 sprite->setFrame(frames[std::min(index, frames.size() - 1)]);
         };
     });
+}
+
+Action animateForever(AnimationPtr animation)
+{
+    if (!animation || animation->frames.empty())
+        return forever(delay(0s));
+    return Action(std::make_unique<FrameLoop>(std::move(animation)));
 }
 
 Action tween(Seconds duration, std::function<void(double)> apply, Ease ease)

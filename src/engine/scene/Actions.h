@@ -32,6 +32,9 @@ Action blink(Seconds duration, int times);
 /// Shows the frames one after the other on a sprite, and leaves the last.
 Action animate(AnimationPtr animation);
 
+/// `forever(animate(animation))`, in one step: many sprites loop their frames all the time.
+Action animateForever(AnimationPtr animation);
+
 /// Calls `apply` on every tick with the share of the change that is done; last with exactly 1.
 Action tween(Seconds duration, std::function<void(double)> apply, Ease ease = Ease::linear);
 

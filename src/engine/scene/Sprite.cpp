@@ -25,7 +25,7 @@ ActionId Sprite::loop(const AnimationPtr& animation)
     if (!animation || animation->frames.empty())
         return {};
     setFrame(animation->frames.front());
-    return runAction(forever(animate(animation)));
+    return runAction(animateForever(animation));
 }
 
 void Sprite::drawSelf(DrawList& list, const DrawState& state) const

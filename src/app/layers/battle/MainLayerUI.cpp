@@ -40,6 +40,10 @@ MainLayerUI::MainLayerUI(Game& game, int levelID)
       shieldButton_(layout_.get<Widget>("Button_2")),
       pauseButton_(layout_.get<Widget>("Button_3")),
       hpBar_(add<HpBar>(layout_)),
+      berserkPanel_(layout_.get("Image_18")),
+      berserkFlame_(layout_.get("Image_18/Image_17")),
+      berserkBar_(layout_.get<ProgressBar>("Image_18/ProgressBar_19")),
+      diamonds_(layout_.get<Label>("Image_8/BitmapLabel_16")),
       bossPanel_(layout_),
       guide_(add<Guide>(game)),
       mayOfferGift_(game.random.real() <= giftOfferChance)
@@ -84,7 +88,7 @@ void MainLayerUI::handle(const MainLayerUIEvent& event)
         showBossHp(BossPanel::Phase::second, event.data);
         break;
     case diamond:
-        layout_.get<Label>("Image_8/BitmapLabel_16").setNumber(static_cast<int>(event.data));
+        diamonds_.setNumber(static_cast<int>(event.data));
         break;
     case dead:
         addChild(PubDialog::newReviveOffer(game_));
@@ -111,9 +115,9 @@ void MainLayerUI::refreshCounts()
 
 void MainLayerUI::showBerserkTime(double percent)
 {
-    layout_.get("Image_18").setVisible(percent > 0);
-    layout_.get("Image_18/Image_17").setVisible(percent > 0);
-    layout_.get<ProgressBar>("Image_18/ProgressBar_19").setPercent(percent);
+    berserkPanel_.setVisible(percent > 0);
+    berserkFlame_.setVisible(percent > 0);
+    berserkBar_.setPercent(percent);
 }
 
 void MainLayerUI::showBossHp(BossPanel::Phase phase, double percent)

@@ -44,6 +44,11 @@ private:
     engine::Widget& shieldButton_;
     engine::Widget& pauseButton_;
     HpBar& hpBar_;
+    /// Berserk's time left, which is shown again every tick that berserk lasts.
+    engine::Node& berserkPanel_;
+    engine::Node& berserkFlame_;
+    engine::ProgressBar& berserkBar_;
+    engine::Label& diamonds_; ///< Shown again with every star picked up.
     BossPanel bossPanel_;
     Guide& guide_;
     /// The sheet of the bomb's flash, from the moment the fighter has a bomb.
