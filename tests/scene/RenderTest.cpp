@@ -4,6 +4,7 @@
 #include "engine/scene/Sprite.h"
 #include "scene/Stage.h"
 #include "support/DriverAllocations.h"
+#include "support/PackedPicture.h"
 
 #include <filesystem>
 #include <fstream>
@@ -118,10 +119,20 @@ TEST_F(Rendering, PicturesLoseNoChannelThatTheyUseAndDrawAsTheyWere)
          {255, 0, 0, 128, 200, 200, 200, 128, 0,  0,  0,  0, //
           9,   9, 9, 255, 255, 255, 255, 255, 30, 60, 90, 255},
          Channels::rgba},
+        // Handed to the driver a band of rows at a time, as it is inflated.
+        {"coloured.pvr.ccz",
+         3,
+         {255, 0, 0, 128, 200, 200, 200, 128, 0,  0,  0,  0, //
+          9,   9, 9, 255, 255, 255, 255, 255, 30, 60, 90, 255},
+         Channels::rgba},
     };
     for (const Fixture& fixture : fixtures) {
         const int height = static_cast<int>(fixture.straight.size()) / 4 / fixture.width;
-        savePng({fixture.width, height, fixture.straight}, folder.path() / fixture.name);
+        if (fixture.name.ends_with(".ccz"))
+            std::ofstream(folder.path() / fixture.name, std::ios::binary)
+                << testing_support::packedPicture(fixture.width, height, fixture.straight);
+        else
+            savePng({fixture.width, height, fixture.straight}, folder.path() / fixture.name);
     }
 
     const Viewport whole{0, 0, 640, 960};

@@ -4,6 +4,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "scene/Stage.h"
+#include "support/PackedPicture.h"
 
 #include <fmt/format.h>
 
@@ -321,4 +322,118 @@ TEST_F(Resources, APicturesHeaderGivesTheSizeThatDecodingItDoes)
     // Decoding refuses it as well, before the codec makes room for its pixels.
     EXPECT_THAT([&] { decodeImage(wide); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("1 to 4096")));
+}
+
+namespace {
+
+/// What a picture handed on in bands gave.
+struct Bands final : RowSink {
+    void start(const Image& size) override { started = size; }
+    void take(const Rows& rows) override
+    {
+        firsts.push_back(rows.first);
+        const std::size_t bytes = bytesPerPixel(started->channels) * started->width * rows.count;
+        pixels.insert(pixels.end(), rows.pixels, rows.pixels + bytes);
+    }
+
+    std::optional<Image> started;
+    std::vector<int> firsts;
+    std::vector<std::uint8_t> pixels;
+};
+
+} // namespace
+
+TEST_F(Resources, APackedPictureThatNeedsEveryChannelIsHandedOnInBandsAsItDecodes)
+{
+    // Rows of 4,096 bytes come 64 to a band; the rows before the first that shows that every
+    // channel is needed go together in the first band.
+    constexpr int width = 1024;
+    constexpr int height = 200;
+    struct Case {
+        std::string name;
+        std::array<std::uint8_t, 4> (*pixelAt)(int x, int y);
+        std::vector<int> firsts; ///< Of the bands; none when the picture comes whole.
+        Channels channels;
+    };
+    const std::vector<Case> cases{
+        {"coloured and translucent throughout",
+         [](int x, int y) {
+             return std::array<std::uint8_t, 4>{std::uint8_t(x), 40, std::uint8_t(y),
+                                                std::uint8_t(x / 4)};
+         },
+         {0, 64, 128, 192},
+         Channels::rgba},
+        {"opaque until row 150",
+         [](int x, int y) {
+             return std::array<std::uint8_t, 4>{std::uint8_t(x), 9, 90,
+                                                std::uint8_t(y < 150 ? 255 : 128)};
+         },
+         {0, 192},
+         Channels::rgba},
+        {"grey until its last row",
+         [](int x, int y) {
+             return std::array<std::uint8_t, 4>{
+                 std::uint8_t(x), std::uint8_t(y < height - 1 ? x : 0), std::uint8_t(x), 77};
+         },
+         {0},
+         Channels::rgba},
+        {"opaque",
+         [](int x, int) {
+             return std::array<std::uint8_t, 4>{std::uint8_t(x), 5, 6, 255};
+         },
+         {},
+         Channels::rgb},
+        {"grey and translucent",
+         [](int x, int y) {
+             return std::array<std::uint8_t, 4>{std::uint8_t(y), std::uint8_t(y), std::uint8_t(y),
+                                                std::uint8_t(x)};
+         },
+         {},
+         Channels::greyAlpha},
+    };
+    for (const Case& test : cases) {
+        std::vector<std::uint8_t> straight;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const auto pixel = test.pixelAt(x, y);
+                straight.insert(straight.end(), pixel.begin(), pixel.end());
+            }
+        }
+        const std::string file = testing_support::packedPicture(width, height, straight);
+        const Image whole = decodeImage(file);
+        Bands bands;
+        const Image answer = decodeImageInBands(file, bands);
+
+        EXPECT_EQ(whole.channels, test.channels) << test.name;
+        EXPECT_EQ(std::pair(answer.width, answer.height), std::pair(width, height)) << test.name;
+        EXPECT_EQ(bands.firsts, test.firsts) << test.name;
+        if (test.firsts.empty()) {
+            EXPECT_FALSE(bands.started) << test.name;
+            EXPECT_EQ(answer.channels, whole.channels) << test.name;
+            EXPECT_TRUE(answer.pixels == whole.pixels) << test.name;
+        } else {
+            ASSERT_TRUE(bands.started) << test.name;
+            EXPECT_EQ(bands.started->channels, Channels::rgba) << test.name;
+            EXPECT_TRUE(answer.pixels.empty()) << test.name;
+            EXPECT_TRUE(bands.pixels == whole.pixels) << test.name;
+        }
+    }
+
+    // Coloured and translucent, so that its first bands are handed on before the fault is met.
+    std::vector<std::uint8_t> straight(4 * width * height);
+    for (std::size_t i = 0; i < straight.size(); ++i)
+        straight[i] = static_cast<std::uint8_t>(i % 251);
+    const std::string sound = testing_support::packedPicture(width, height, straight);
+    for (const auto& [name, file] : std::initializer_list<std::pair<std::string, std::string>>{
+             {"cut short", sound.substr(0, sound.size() / 2)},
+             {"longer than it says",
+              testing_support::packedPicture(width, height, straight, "more")},
+         }) {
+        for (const bool inBands : {false, true}) {
+            Bands bands;
+            EXPECT_THAT([&] { inBands ? decodeImageInBands(file, bands) : decodeImage(file); },
+                        testing::ThrowsMessage<std::runtime_error>(HasSubstr("damaged")))
+                << name << (inBands ? ", in bands" : "");
+        }
+    }
 }

@@ -69,6 +69,7 @@ void Craft::powerful()
     if (std::exchange(isBerserk_, true))
         return;
 
+    readBerserkFigure();
     body_->setVisible(false);
     berserkBody_->setVisible(true);
     berserkBody_->play(unfold);
@@ -133,14 +134,30 @@ void Craft::addBattery(Node& mount, const FireLevels& levels,
     }
 }
 
-void Craft::addHull()
+void Craft::addHull(BerserkFigure berserkFigure)
 {
     const Display& display = game_.display;
     body_ = &figure_.addChild(display.newSprite(fmt::format("#p{}.png", model_)));
     body_->setScale(artScale);
 
-    berserkBody_ =
-        &figure_.addChild(display.newArmature(fmt::format("res/player/f{}.ExportJson", model_)));
+    berserkPlace_ = &figure_.add<Node>();
+    if (berserkFigure == BerserkFigure::withHull)
+        addBerserkBody();
+
+    // The core, which shows the player where the craft can be hit.
+    figure_.addChild(newFlame(display, "pot", 0.05s, {0, -5}));
+}
+
+void Craft::readBerserkFigure()
+{
+    if (!berserkBody_)
+        addBerserkBody();
+}
+
+void Craft::addBerserkBody()
+{
+    berserkBody_ = &berserkPlace_->addChild(
+        game_.display.newArmature(fmt::format("res/player/f{}.ExportJson", model_)));
     berserkBody_->setScale(artScale);
     berserkBody_->setVisible(false);
     berserkBody_->onMovementComplete([this](std::string_view) {
@@ -151,9 +168,6 @@ void Craft::addHull()
             berserkBody_->setVisible(false);
         }
     });
-
-    // The core, which shows the player where the craft can be hit.
-    figure_.addChild(newFlame(display, "pot", 0.05s, {0, -5}));
 }
 
 void Craft::addGlow(double y)

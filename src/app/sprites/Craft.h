@@ -27,6 +27,8 @@ public:
     bool isBerserk() const { return isBerserk_; }
     /// Starts berserk, or gives it its whole time again.
     virtual void powerful();
+    /// Reads the figure of berserk now, where the hull left it to the first berserk.
+    void readBerserkFigure();
 
     /// One frame of its own timers.
     virtual void run() = 0;
@@ -65,8 +67,12 @@ protected:
     bool runBerserk(int duration);
     int berserkFrames() const { return berserkFrames_; }
 
+    /// When the figure of berserk is read: with the hull, or as berserk first starts, for a craft
+    /// that seldom or never goes berserk.
+    enum class BerserkFigure { withHull, atFirstBerserk };
+
     // The parts of the figure. Those of one z are drawn in the order added.
-    void addHull();
+    void addHull(BerserkFigure berserkFigure = BerserkFigure::withHull);
     void addGlow(double y);
     void addJets(int z);
     void addJet(engine::Vec2 position, int z);
@@ -77,12 +83,14 @@ protected:
     const int model_;
     Node& figure_;
     engine::Sprite* body_ = nullptr;
-    engine::Armature* berserkBody_ = nullptr;
+    engine::Armature* berserkBody_ = nullptr; ///< Nothing until it is read.
 
 private:
     std::size_t levelInUse() const;
+    void addBerserkBody();
 
     const int hue_;
+    engine::Node* berserkPlace_ = nullptr; ///< Where the figure of berserk goes in the draw order.
     std::vector<engine::SheetHold> sheets_;
     std::deque<Battery> batteries_; ///< Beams refer to their kinds, which therefore never move.
     std::vector<Laser*> lasers_;

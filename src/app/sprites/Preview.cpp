@@ -11,7 +11,8 @@ class Preview final : public Craft {
 public:
     Preview(Game& game, int model) : Craft(game, model, model)
     {
-        addHull();
+        // Only a firing demo shows berserk, after every fire level.
+        addHull(BerserkFigure::atFirstBerserk);
         addGlow(model == 3 ? -30 : -60);
         addJets(0);
         addGunFlashes();

@@ -16,6 +16,9 @@ constexpr std::uint32_t largestSide = 4096;
 constexpr std::size_t rgbaBytes = 4;
 /// A deflated file starts with its kind and the size of what it inflates to, in 16 bytes.
 constexpr std::size_t cczHeaderSize = 16;
+constexpr std::size_t largestContents = largestSide * largestSide * rgbaBytes + 1024;
+/// Of a picture inflated a band at a time, about as much as each band holds.
+constexpr std::size_t bandBytes = 256 * 1024;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -41,28 +44,40 @@ std::uint32_t bigEndian(const std::uint8_t* bytes)
     return SDL_Swap32(littleEndian(bytes));
 }
 
-/// Premultiplies straight RGBA pixels, and drops the channels that they do not need.
-void finish(Image& image, bool straightAlpha)
-{
+/// Whether a picture's pixels need its colours and its alpha, as far as they have been looked at.
+struct Needs {
     bool opaque = true;
     bool grey = true;
-    std::uint8_t* const end = image.pixels.data() + image.pixels.size();
-    for (std::uint8_t* pixel = image.pixels.data(); pixel != end; pixel += rgbaBytes) {
+
+    bool everyChannel() const { return !opaque && !grey; }
+};
+
+/// Premultiplies straight RGBA pixels, and notes which channels they use.
+void premultiply(std::uint8_t* pixels, std::size_t size, bool straightAlpha, Needs& needs)
+{
+    const std::uint8_t* const end = pixels + size;
+    for (std::uint8_t* pixel = pixels; pixel != end; pixel += rgbaBytes) {
         const unsigned alpha = pixel[3];
         for (int channel = 0; straightAlpha && alpha != 255 && channel < 3; ++channel)
             pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * alpha + 127) / 255);
-        opaque = opaque && alpha == 255;
-        grey = grey && pixel[0] == pixel[1] && pixel[1] == pixel[2];
+        needs.opaque = needs.opaque && alpha == 255;
+        needs.grey = needs.grey && pixel[0] == pixel[1] && pixel[1] == pixel[2];
     }
-    if (!opaque && !grey)
+}
+
+/// Drops the channels that premultiplied RGBA pixels do not need.
+void dropUnneeded(Image& image, Needs needs)
+{
+    if (needs.everyChannel())
         return;
 
     // In place: each pixel moves to a place no later than its own.
-    image.channels = opaque ? Channels::rgb : Channels::greyAlpha;
+    image.channels = needs.opaque ? Channels::rgb : Channels::greyAlpha;
     std::uint8_t* out = image.pixels.data();
+    const std::uint8_t* const end = image.pixels.data() + image.pixels.size();
     for (const std::uint8_t* pixel = image.pixels.data(); pixel != end; pixel += rgbaBytes) {
         *out++ = pixel[0];
-        if (opaque) {
+        if (needs.opaque) {
             *out++ = pixel[1];
             *out++ = pixel[2];
         } else {
@@ -73,9 +88,16 @@ void finish(Image& image, bool straightAlpha)
     image.pixels.shrink_to_fit();
 }
 
+/// Premultiplies straight RGBA pixels, and drops the channels that they do not need.
+void finish(Image& image, bool straightAlpha)
+{
+    Needs needs;
+    premultiply(image.pixels.data(), image.pixels.size(), straightAlpha, needs);
+    dropUnneeded(image, needs);
+}
+
 std::vector<std::uint8_t> inflateCcz(std::string_view file)
 {
-    constexpr std::size_t largestContents = largestSide * largestSide * rgbaBytes + 1024;
     require(file.size() > cczHeaderSize, "the file is cut short");
 
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(file.data());
@@ -147,6 +169,103 @@ Image measurePvr(std::string_view file)
 
     const PvrHeader read = readPvrHeader(header, bigEndian(bytes + 12));
     return {static_cast<int>(read.width), static_cast<int>(read.height)};
+}
+
+/// Inflates the contents of a deflated file piece by piece, each exactly as long as asked.
+class Inflation {
+public:
+    explicit Inflation(std::string_view file)
+    {
+        require(file.size() > cczHeaderSize, "the file is cut short");
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(file.data());
+        size_ = bigEndian(bytes + 12);
+        require(size_ <= largestContents, "the picture is too large");
+        require(inflateInit(&stream_) == Z_OK, "the compressed data cannot be read");
+        stream_.next_in = const_cast<Bytef*>(bytes + cczHeaderSize);
+        stream_.avail_in = static_cast<uInt>(file.size() - cczHeaderSize);
+    }
+    Inflation(const Inflation&) = delete;
+    Inflation& operator=(const Inflation&) = delete;
+    ~Inflation() { inflateEnd(&stream_); }
+
+    /// What the whole inflates to, as the file's header says.
+    std::size_t size() const { return size_; }
+
+    void fill(std::uint8_t* out, std::size_t count)
+    {
+        stream_.next_out = out;
+        stream_.avail_out = static_cast<uInt>(count);
+        while (stream_.avail_out > 0) {
+            const int result = inflate(&stream_, Z_NO_FLUSH);
+            require(result == Z_OK || (result == Z_STREAM_END && stream_.avail_out == 0),
+                    "the compressed data are damaged");
+            ended_ = result == Z_STREAM_END;
+        }
+    }
+
+    /// Throws unless the contents ended where their size said, as `uncompress` would.
+    void requireEnd()
+    {
+        std::uint8_t beyond = 0;
+        stream_.next_out = &beyond;
+        stream_.avail_out = 1;
+        if (!ended_)
+            ended_ = inflate(&stream_, Z_NO_FLUSH) == Z_STREAM_END;
+        require(ended_ && stream_.avail_out == 1 && stream_.total_out == size_,
+                "the compressed data are damaged");
+    }
+
+private:
+    z_stream stream_{};
+    std::size_t size_ = 0;
+    bool ended_ = false;
+};
+
+Image decodePvrInBands(std::string_view file, RowSink& sink)
+{
+    Inflation contents(file);
+    std::array<std::uint8_t, PvrHeader::size> headerBytes{};
+    contents.fill(headerBytes.data(), headerBytes.size());
+    const PvrHeader header = readPvrHeader(headerBytes, contents.size());
+    std::vector<std::uint8_t> metadata(header.pixelsStart - PvrHeader::size);
+    contents.fill(metadata.data(), metadata.size());
+
+    Image image{static_cast<int>(header.width), static_cast<int>(header.height)};
+    const std::size_t rowBytes = rgbaBytes * header.width;
+    const int bandRows = static_cast<int>(std::max<std::size_t>(1, bandBytes / rowBytes));
+    // The rows that come before those that show which channels are needed. Room is reserved for
+    // the whole picture, which they are if it turns out not to need every channel, but only the
+    // pages that are written to are taken.
+    std::vector<std::uint8_t> held;
+    held.reserve(rowBytes * header.height);
+    std::vector<std::uint8_t> band;
+    Needs needs;
+    for (int first = 0; first < image.height; first += bandRows) {
+        const int count = std::min(bandRows, image.height - first);
+        const std::size_t bytes = rowBytes * count;
+        if (needs.everyChannel()) {
+            band.resize(bytes);
+            contents.fill(band.data(), bytes);
+            premultiply(band.data(), bytes, header.straightAlpha, needs);
+            sink.take({first, count, band.data()});
+            continue;
+        }
+        held.resize(held.size() + bytes);
+        std::uint8_t* const rows = held.data() + held.size() - bytes;
+        contents.fill(rows, bytes);
+        premultiply(rows, bytes, header.straightAlpha, needs);
+        if (needs.everyChannel()) {
+            sink.start(image);
+            sink.take({0, first + count, held.data()});
+            held = {};
+        }
+    }
+    contents.requireEnd();
+    if (needs.everyChannel())
+        return image;
+    image.pixels = std::move(held);
+    dropUnneeded(image, needs);
+    return image;
 }
 
 std::uint32_t bigEndian16(const std::uint8_t* bytes)
@@ -231,6 +350,11 @@ std::size_t bytesPerPixel(Channels channels)
 Image decodeImage(std::string_view file)
 {
     return file.starts_with("CCZ!") ? decodePvr(inflateCcz(file)) : decodePngOrJpeg(file);
+}
+
+Image decodeImageInBands(std::string_view file, RowSink& sink)
+{
+    return file.starts_with("CCZ!") ? decodePvrInBands(file, sink) : decodePngOrJpeg(file);
 }
 
 Image measureImage(std::string_view file)

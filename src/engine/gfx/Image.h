@@ -28,6 +28,30 @@ std::size_t bytesPerPixel(Channels channels);
 /// when it is none of these, or is damaged. Any thread may call it.
 Image decodeImage(std::string_view file);
 
+/// A band of a picture's rows, of the picture's channels, counted from its top row.
+struct Rows {
+    int first = 0;
+    int count = 0;
+    const std::uint8_t* pixels = nullptr;
+};
+
+/// What takes a picture a band of rows at a time: `start` with its size and channels and no
+/// pixels, then `take` with each band, from the top.
+class RowSink {
+public:
+    virtual void start(const Image& size) = 0;
+    virtual void take(const Rows& rows) = 0;
+
+protected:
+    ~RowSink() = default;
+};
+
+/// Decodes as `decodeImage` does, but hands a deflated PVR picture that needs all four channels to
+/// `sink` as it is inflated, so that its pixels are never whole in memory, and answers it without
+/// pixels. The rows before those that show that it needs them all are held, and go in the first
+/// band. Any other picture is answered whole, and `sink` hears nothing.
+Image decodeImageInBands(std::string_view file, RowSink& sink);
+
 /// Reads only the size of a picture that `decodeImage` takes, from its header, and leaves its
 /// pixels empty: for a game that is never drawn, and lays out by sizes alone. Its channels are
 /// not known, and damaged pixels go unnoticed. Throws when the header is not one of a picture.

@@ -113,6 +113,9 @@ bool bindsAttributesAsHere(GLuint program)
     return true;
 }
 
+/// Of each kind of `Channels`.
+constexpr std::array<GLenum, 3> formatOfChannels{GL_RGBA, GL_RGB, GL_LUMINANCE_ALPHA};
+
 /// A bound texture without pixels yet, which repeats its edge.
 GLuint newTexture(GLint filter)
 {
@@ -229,12 +232,14 @@ Renderer::~Renderer()
 void Renderer::serve(TextureCache& cache)
 {
     cache.onMade([this](const Texture& texture) { upload(texture); });
+    cache.onRows([this](const Texture& texture, const Rows& rows) { upload(texture, rows); });
     cache.onPurged([this] { releaseDeadTextures(); });
 }
 
 void Renderer::leave(TextureCache& cache)
 {
     cache.onMade({});
+    cache.onRows({});
     cache.onPurged({});
 }
 
@@ -425,13 +430,27 @@ void Renderer::upload(const Texture& texture)
     if (texture.uploadedAs_ != 0)
         return;
 
-    constexpr std::array<GLenum, 3> formatOfChannels{GL_RGBA, GL_RGB, GL_LUMINANCE_ALPHA};
     const GLenum format = formatOfChannels[static_cast<std::size_t>(texture.image_.channels)];
     texture.uploadedAs_ = newTexture(GL_LINEAR);
     const std::vector<std::uint8_t> pixels = std::move(texture.image_.pixels);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), texture.width(), texture.height(), 0,
                  format, GL_UNSIGNED_BYTE, pixels.data());
     uploads_.push_back({texture.weak_from_this(), texture.uploadedAs_});
+}
+
+void Renderer::upload(const Texture& texture, const Rows& rows)
+{
+    const GLenum format = formatOfChannels[static_cast<std::size_t>(texture.image_.channels)];
+    if (texture.uploadedAs_ == 0) {
+        texture.uploadedAs_ = newTexture(GL_LINEAR);
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), texture.width(),
+                     texture.height(), 0, format, GL_UNSIGNED_BYTE, nullptr);
+        uploads_.push_back({texture.weak_from_this(), texture.uploadedAs_});
+    } else {
+        glBindTexture(GL_TEXTURE_2D, texture.uploadedAs_);
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, texture.width(), rows.count, format,
+                    GL_UNSIGNED_BYTE, rows.pixels);
 }
 
 void Renderer::bind(const Texture& texture)

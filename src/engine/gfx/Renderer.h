@@ -39,6 +39,10 @@ public:
     /// Copies the pixels of a texture that it has not seen to the driver, and frees them.
     void upload(const Texture& texture);
 
+    /// Copies a band of the rows of a texture without pixels to the driver, which makes room for
+    /// the whole texture at its first band.
+    void upload(const Texture& texture, const Rows& rows);
+
     /// From now on uploads each texture of `cache` as it is made, and lets go of those that the
     /// cache purges at once. The cache must forget the renderer before the renderer goes.
     void serve(TextureCache& cache);

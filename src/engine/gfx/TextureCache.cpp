@@ -33,12 +33,30 @@ TexturePtr TextureCache::load(std::string_view path)
             expected_.erase(expected);
             return reader_.guard(path, [&] { return made(image.get()); });
         }
-        return reader_.guard(path, [&] {
-            // The file goes before the picture is handed on, and is not in memory beside its copy.
-            Image image = reading_(reader_.read(path));
-            return made(std::move(image));
-        });
+        return reader_.guard(path, [&] { return read(path); });
     });
+}
+
+TexturePtr TextureCache::read(std::string_view path) const
+{
+    if (!onRows_ || reading_ != decodeImage) {
+        // The file goes before the picture is handed on, and is not in memory beside its copy.
+        Image image = reading_(reader_.read(path));
+        return made(std::move(image));
+    }
+
+    struct ToHook final : RowSink {
+        explicit ToHook(const std::function<void(const Texture&, const Rows&)>& hook) : hook(hook)
+        {}
+
+        void start(const Image& size) override { texture = std::make_shared<const Texture>(size); }
+        void take(const Rows& rows) override { hook(*texture, rows); }
+
+        const std::function<void(const Texture&, const Rows&)>& hook;
+        TexturePtr texture;
+    } sink(onRows_);
+    Image image = decodeImageInBands(reader_.read(path), sink);
+    return sink.texture ? sink.texture : made(std::move(image));
 }
 
 void TextureCache::loadAsync(std::string_view path, std::function<void()> done)

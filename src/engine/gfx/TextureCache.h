@@ -65,6 +65,15 @@ public:
     /// of lifetimes holds as for `onPurged`.
     void onMade(std::function<void(const Texture&)> hook) { onMade_ = std::move(hook); }
 
+    /// Hands each deflated picture that `load` reads, and that needs all four channels, to `hook` a
+    /// band of rows at a time as it is inflated, in place of whole to the hook of `onMade`, so that
+    /// the picture is never whole in memory beside the driver's copy of it. The texture has no
+    /// pixels, and the first band starts at its top row. The same rule of lifetimes holds.
+    void onRows(std::function<void(const Texture&, const Rows&)> hook)
+    {
+        onRows_ = std::move(hook);
+    }
+
 private:
     struct Request {
         std::string path;
@@ -74,6 +83,7 @@ private:
 
     bool isDue(const Request& request) const;
     TexturePtr made(Image image) const;
+    TexturePtr read(std::string_view path) const;
 
     const ResourceReader& reader_;
     AsyncDelivery delivery_;
@@ -84,6 +94,7 @@ private:
     std::vector<TexturePtr> stillShown_;
     std::function<void()> onPurged_;
     std::function<void(const Texture&)> onMade_;
+    std::function<void(const Texture&, const Rows&)> onRows_;
 };
 
 } // namespace engine

@@ -58,6 +58,9 @@ void FiringDemo::advanceCycle()
     } else {
         cycle_.timeLeft = cycle_.levelTime;
         craft_.setLevel(cycle_.level);
+        // A fire level ahead: a figure added as berserk starts would play a tick behind.
+        if (cycle_.level == Craft::highestLevel)
+            craft_.readBerserkFigure();
     }
 }
 
