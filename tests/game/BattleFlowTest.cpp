@@ -67,9 +67,21 @@ TEST(Battle, TheLoadingGateComesAfterTheHubsPicturesAndTakesItsOwnWithIt)
     player.waitForScene("battle");
     player.wait(1s);
     EXPECT_FALSE(player.game().assets.textures.has(gatePicture));
-    // Of the verdicts, only the defeat's is read ahead; the victory's comes when it is near.
-    EXPECT_TRUE(player.game().assets.frames.hasSheet("res/animation/game_over-lost.plist"));
-    EXPECT_FALSE(player.game().assets.frames.hasSheet("res/animation/game_over-won.plist"));
+    // Neither verdict is read ahead: each comes when it is near.
+    for (const char* verdict :
+         {"res/animation/game_over-lost.plist", "res/animation/game_over-won.plist"})
+        EXPECT_FALSE(player.game().assets.frames.hasSheet(verdict)) << verdict;
+}
+
+TEST(Battle, TheDefeatsBannerIsReadWhileTheReviveIsOffered)
+{
+    constexpr std::string_view banner = "res/animation/game_over-lost.plist";
+    StagedBattle player;
+    player.begin({{player.dummy(aside, tough)}});
+    player.wait(1s);
+    EXPECT_FALSE(player.game().assets.frames.hasSheet(banner));
+    player.game().events.send(MainLayerUIEvent{MainLayerUIEvent::Type::dead});
+    EXPECT_LT(player.ticksUntil([&] { return player.game().assets.frames.hasSheet(banner); }), 3);
 }
 
 TEST(Battle, HoldsOnlyTheHudsPageOfTheSharedKitUntilADialogOpens)
@@ -186,8 +198,14 @@ TEST(Battle, VictoryComesThreeSecondsAfterTheLastWaveAndNothingUndoesIt)
     const int read = player.ticksUntil(
         [&] { return player.game().assets.frames.hasSheet("res/animation/game_over-won.plist"); });
     EXPECT_LT(read, 10);
+    EXPECT_FALSE(player.game().assets.frames.hasSheet("res/prop/prop-items.plist"));
     EXPECT_NEAR(read + player.ticksUntil([&] { return player.battle().verdict() == Verdict::won; }),
                 180, 2);
+    // The items of its rewards, which the hub shows after the banner, are read as it comes.
+    EXPECT_LT(player.ticksUntil([&] {
+        return player.game().assets.frames.hasSheet("res/prop/prop-items.plist");
+    }),
+              3);
 
     player.send(Command::dead);
     player.send(Command::pause);

@@ -16,13 +16,13 @@ namespace {
 
 constexpr int fallbackScene = 6;
 
-constexpr std::array<std::string_view, 11> battleSheets{
+// The verdicts' banners are read as the fight comes to its end (Ending).
+constexpr std::array<std::string_view, 10> battleSheets{
     GAME_IMAGE::PLAYER_BULLET_FILE,   GAME_IMAGE::ANIMATION_BURN_FILE,
     GAME_IMAGE::ANIMATION_HIT_FILE,   GAME_IMAGE::ENEMY_BULLET_FILE,
     GAME_IMAGE::REWARD_FILE,          GAME_IMAGE::JET_FILE,
     "res/animation/enemy_burn.plist", "res/reward/E_mainLayer.plist",
-    GAME_IMAGE::GAME_OVER_LOST_FILE,  "res/animation/win_failed.plist",
-    GAME_IMAGE::NUM_ANIM_FILE,
+    "res/animation/win_failed.plist", GAME_IMAGE::NUM_ANIM_FILE,
 };
 
 constexpr std::array battleEffects{
