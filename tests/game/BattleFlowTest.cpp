@@ -103,6 +103,19 @@ TEST(Battle, HoldsOnlyTheHudsPageOfTheSharedKitUntilADialogOpens)
     EXPECT_FALSE(frames.hasSheet(screensPage)) << "once the pause has counted the fight back in";
 }
 
+TEST(Battle, ReadsTheCountAfterAPauseWhileThePauseIsOpen)
+{
+    constexpr std::string_view count = "res/animation/num_anim.plist";
+    HubGame player;
+    player.startLevel(1);
+    player.waitForScene("battle");
+    player.wait(1s);
+    EXPECT_FALSE(player.game().assets.frames.hasSheet(count));
+    player.press("Button_3");
+    player.wait(2);
+    EXPECT_TRUE(player.game().assets.frames.hasSheet(count));
+}
+
 TEST(Battle, ReadsTheBeamsAheadOnlyForALevelWhoseEnemiesFireThem)
 {
     // Level 4 has them only in its boss's second phase.

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "app/layers/battle/Banners.h"
+#include "app/layers/battle/Preload.h"
 #include "config/Images.h"
 #include "engine/scene/Actions.h"
 
@@ -13,14 +14,6 @@ namespace {
 
 constexpr int framesToVictory = ticksIn(3s);
 
-/// Reads a sheet that the battle does not read ahead on a thread of its own, and hands it over
-/// when it is ready, so that no frame waits for it.
-void readLate(Game& game, std::string_view list, std::string_view texture)
-{
-    game.assets.textures.loadAsync(
-        texture, [&display = game.display, list] { display.addSpriteFramesWithFile(list); });
-}
-
 } // namespace
 
 Ending::Ending(Game& game, Battlefield& field, BattleSetup battle)
@@ -29,7 +22,8 @@ Ending::Ending(Game& game, Battlefield& field, BattleSetup battle)
     // The defeat's banner waits for the player to turn down the offer of another life.
     game.events.listen<MainLayerUIEvent>(*this, [this](const MainLayerUIEvent& event) {
         if (event.type == MainLayerUIEvent::Type::dead)
-            readLate(game_, GAME_IMAGE::GAME_OVER_LOST_FILE, GAME_IMAGE::GAME_OVER_LOST_IMAGE);
+            readSoon(game_, *this, GAME_IMAGE::GAME_OVER_LOST_FILE,
+                     GAME_IMAGE::GAME_OVER_LOST_IMAGE);
     });
 }
 
@@ -38,7 +32,7 @@ void Ending::countToVictory()
     if (victoryCount_)
         return;
     victoryCount_ = 0;
-    readLate(game_, GAME_IMAGE::GAME_OVER_WON_FILE, GAME_IMAGE::GAME_OVER_WON_IMAGE);
+    readSoon(game_, *this, GAME_IMAGE::GAME_OVER_WON_FILE, GAME_IMAGE::GAME_OVER_WON_IMAGE);
 }
 
 void Ending::countFrame()
@@ -58,7 +52,7 @@ void Ending::win()
     // Should its reading be late, the banner waits no longer for it.
     game_.display.addSpriteFramesWithFile(GAME_IMAGE::GAME_OVER_WON_FILE);
     // The items of the rewards are shown by the hub, after the banner and the fighter's flight.
-    readLate(game_, GAME_IMAGE::PROPS_ITEMS_FILE, GAME_IMAGE::PROPS_ITEMS_IMAGE);
+    readSoon(game_, *this, GAME_IMAGE::PROPS_ITEMS_FILE, GAME_IMAGE::PROPS_ITEMS_IMAGE);
     Player& fighter = field_.fighter;
     fighter.standDown();
     const BattleResult result{.hp = fighter.hp() / fighter.maxHp() * 100,
