@@ -212,8 +212,11 @@ TEST(Battle, VictoryComesThreeSecondsAfterTheLastWaveAndNothingUndoesIt)
         [&] { return player.game().assets.frames.hasSheet("res/animation/game_over-won.plist"); });
     EXPECT_LT(read, 10);
     EXPECT_FALSE(player.game().assets.frames.hasSheet("res/prop/prop-items.plist"));
+    EXPECT_TRUE(player.game().assets.frames.hasSheet("res/animation/enemy_burn.plist"));
     EXPECT_NEAR(read + player.ticksUntil([&] { return player.battle().verdict() == Verdict::won; }),
                 180, 2);
+    EXPECT_FALSE(player.game().assets.frames.hasSheet("res/animation/enemy_burn.plist"))
+        << "the enemies' explosions go with the fight";
     // The items of its rewards, which the hub shows after the banner, are read as it comes.
     EXPECT_LT(player.ticksUntil([&] {
         return player.game().assets.frames.hasSheet("res/prop/prop-items.plist");

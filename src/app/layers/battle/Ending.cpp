@@ -51,6 +51,9 @@ void Ending::win()
     verdict_ = Verdict::won;
     // Should its reading be late, the banner waits no longer for it.
     game_.display.addSpriteFramesWithFile(GAME_IMAGE::GAME_OVER_WON_FILE);
+    // The fight is over: what it no longer shows goes, such as the enemies' craft, bullets and
+    // explosions and the boss's warning, for the time of the banner and the flight off.
+    game_.assets.purgeSoon();
     // The items of the rewards are shown by the hub, after the banner and the fighter's flight.
     readSoon(game_, *this, GAME_IMAGE::PROPS_ITEMS_FILE, GAME_IMAGE::PROPS_ITEMS_IMAGE);
     Player& fighter = field_.fighter;
