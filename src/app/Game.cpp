@@ -130,12 +130,13 @@ void Game::sweep()
     releaseHeld();
 }
 
-void Game::releaseHeld()
+bool Game::releaseHeld()
 {
     if (!assets.frames.releaseDue())
-        return;
+        return false;
     assets.release();
     returnFreePages();
+    return true;
 }
 
 void Game::tick()
@@ -143,13 +144,16 @@ void Game::tick()
     const SaveBatch batch(*this);
     phase_ = Phase::tick;
     assets.textures.deliver();
+    const bool wasFading = director.isFading();
     director.tick();
     phase_ = Phase::idle;
     if (assets.purgeDue()) {
         assets.purge();
         returnFreePages();
-    } else {
-        releaseHeld();
+    } else if (!releaseHeld() && wasFading && !director.isFading()) {
+        // By the end of a fade the scene before has gone, and the driver has set itself up for
+        // what the new one draws: both leave holes in the heap.
+        returnFreePages();
     }
 }
 

@@ -83,7 +83,8 @@ private:
 
     /// Destroys the nodes that have been removed, and releases what only they held.
     void sweep();
-    void releaseHeld();
+    /// Whether there was anything to release.
+    bool releaseHeld();
 
     const engine::Files& files_;
     std::optional<DataTables> tables_;

@@ -27,6 +27,7 @@ inline constexpr std::string_view FIREBALL_FILE = "res/animation/fireBall.plist"
 inline constexpr std::string_view FIREBALL_IMG = "res/animation/fireBall.pvr.ccz";
 // The verdicts' sheet, in a page for each verdict.
 inline constexpr std::string_view GAME_OVER_LOST_FILE = "res/animation/game_over-lost.plist";
+inline constexpr std::string_view GAME_OVER_LOST_IMAGE = "res/animation/game_over-lost.pvr.ccz";
 inline constexpr std::string_view GAME_OVER_WON_FILE = "res/animation/game_over-won.plist";
 inline constexpr std::string_view GAME_OVER_WON_IMAGE = "res/animation/game_over-won.pvr.ccz";
 inline constexpr std::string_view GIFT_ANIMATE_FILE = "res/animation/gift_animate.plist";

@@ -67,9 +67,21 @@ TEST(Battle, TheLoadingGateComesAfterTheHubsPicturesAndTakesItsOwnWithIt)
     player.waitForScene("battle");
     player.wait(1s);
     EXPECT_FALSE(player.game().assets.textures.has(gatePicture));
-    // Of the verdicts, only the defeat's is read ahead; the victory's comes when it is near.
-    EXPECT_TRUE(player.game().assets.frames.hasSheet("res/animation/game_over-lost.plist"));
-    EXPECT_FALSE(player.game().assets.frames.hasSheet("res/animation/game_over-won.plist"));
+    // Neither verdict is read ahead: each comes when it is near.
+    for (const char* verdict :
+         {"res/animation/game_over-lost.plist", "res/animation/game_over-won.plist"})
+        EXPECT_FALSE(player.game().assets.frames.hasSheet(verdict)) << verdict;
+}
+
+TEST(Battle, TheDefeatsBannerIsReadWhileTheReviveIsOffered)
+{
+    constexpr std::string_view banner = "res/animation/game_over-lost.plist";
+    StagedBattle player;
+    player.begin({{player.dummy(aside, tough)}});
+    player.wait(1s);
+    EXPECT_FALSE(player.game().assets.frames.hasSheet(banner));
+    player.game().events.send(MainLayerUIEvent{MainLayerUIEvent::Type::dead});
+    EXPECT_LT(player.ticksUntil([&] { return player.game().assets.frames.hasSheet(banner); }), 3);
 }
 
 TEST(Battle, HoldsOnlyTheHudsPageOfTheSharedKitUntilADialogOpens)
@@ -89,6 +101,19 @@ TEST(Battle, HoldsOnlyTheHudsPageOfTheSharedKitUntilADialogOpens)
     player.press("Continue");
     player.wait(3s);
     EXPECT_FALSE(frames.hasSheet(screensPage)) << "once the pause has counted the fight back in";
+}
+
+TEST(Battle, ReadsTheCountAfterAPauseWhileThePauseIsOpen)
+{
+    constexpr std::string_view count = "res/animation/num_anim.plist";
+    HubGame player;
+    player.startLevel(1);
+    player.waitForScene("battle");
+    player.wait(1s);
+    EXPECT_FALSE(player.game().assets.frames.hasSheet(count));
+    player.press("Button_3");
+    player.wait(2);
+    EXPECT_TRUE(player.game().assets.frames.hasSheet(count));
 }
 
 TEST(Battle, ReadsTheBeamsAheadOnlyForALevelWhoseEnemiesFireThem)
@@ -186,8 +211,17 @@ TEST(Battle, VictoryComesThreeSecondsAfterTheLastWaveAndNothingUndoesIt)
     const int read = player.ticksUntil(
         [&] { return player.game().assets.frames.hasSheet("res/animation/game_over-won.plist"); });
     EXPECT_LT(read, 10);
+    EXPECT_FALSE(player.game().assets.frames.hasSheet("res/prop/prop-items.plist"));
+    EXPECT_TRUE(player.game().assets.frames.hasSheet("res/animation/enemy_burn.plist"));
     EXPECT_NEAR(read + player.ticksUntil([&] { return player.battle().verdict() == Verdict::won; }),
                 180, 2);
+    EXPECT_FALSE(player.game().assets.frames.hasSheet("res/animation/enemy_burn.plist"))
+        << "the enemies' explosions go with the fight";
+    // The items of its rewards, which the hub shows after the banner, are read as it comes.
+    EXPECT_LT(player.ticksUntil([&] {
+        return player.game().assets.frames.hasSheet("res/prop/prop-items.plist");
+    }),
+              3);
 
     player.send(Command::dead);
     player.send(Command::pause);

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/LargeBlocks.h"
 
 #include <GLES2/gl2.h>
 
@@ -282,6 +283,7 @@ Renderer::Program Renderer::build(const ProgramSources& sources)
             return {};
         }
         unkept_.emplace_back(program, sources);
+        compiledAt_ = framesDrawn_;
     }
     return {program, glGetUniformLocation(program, "u_visibleSize")};
 }
@@ -350,7 +352,20 @@ void Renderer::render(const DrawList& list, const Viewport& viewport, WindowSize
     }
     if (aside)
         showStencilTarget(window);
+    releaseCompiler();
     ++framesDrawn_;
+}
+
+void Renderer::releaseCompiler()
+{
+    // The first two frames build the two sprite shaders, and the grey one comes when it is first
+    // needed: the compiler goes at the first frame after them that builds nothing, so that it is
+    // not made again for the second shader.
+    if (!compiledAt_ || *compiledAt_ == framesDrawn_ || framesDrawn_ < 2)
+        return;
+    compiledAt_.reset();
+    glReleaseShaderCompiler();
+    returnFreePages();
 }
 
 bool Renderer::beginStencilTarget(WindowSize window)

@@ -87,6 +87,9 @@ private:
     bool beginStencilTarget(WindowSize window);
     void showStencilTarget(WindowSize window);
     void dropStencilTarget();
+    /// Lets the driver free what it keeps for compiling shaders, several megabytes on a software
+    /// renderer, once the shaders are built.
+    void releaseCompiler();
 
     Log& log_;
     ProgramBinaries binaries_;
@@ -99,6 +102,8 @@ private:
     std::optional<Program> grey_;
     std::optional<Program> untinted_;
     long framesDrawn_ = 0;
+    // The frame during which a shader was last compiled from its sources, until the compiler goes.
+    std::optional<long> compiledAt_;
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;
     TexturePtr white_;

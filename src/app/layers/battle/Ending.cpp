@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "app/layers/battle/Banners.h"
+#include "app/layers/battle/Preload.h"
 #include "config/Images.h"
 #include "engine/scene/Actions.h"
 
@@ -13,29 +14,25 @@ namespace {
 
 constexpr int framesToVictory = ticksIn(3s);
 
-/// What a victory shows and the battle does not read ahead: its banner, and the items of its
-/// rewards. Each is read on a thread of its own and handed over when it is ready, so that no frame
-/// waits for it.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 2> victorySheets{{
-    {GAME_IMAGE::GAME_OVER_WON_FILE, GAME_IMAGE::GAME_OVER_WON_IMAGE},
-    {GAME_IMAGE::PROPS_ITEMS_FILE, GAME_IMAGE::PROPS_ITEMS_IMAGE},
-}};
-
 } // namespace
 
 Ending::Ending(Game& game, Battlefield& field, BattleSetup battle)
     : game_(game), field_(field), battle_(std::move(battle))
-{}
+{
+    // The defeat's banner waits for the player to turn down the offer of another life.
+    game.events.listen<MainLayerUIEvent>(*this, [this](const MainLayerUIEvent& event) {
+        if (event.type == MainLayerUIEvent::Type::dead)
+            readSoon(game_, *this, GAME_IMAGE::GAME_OVER_LOST_FILE,
+                     GAME_IMAGE::GAME_OVER_LOST_IMAGE);
+    });
+}
 
 void Ending::countToVictory()
 {
     if (victoryCount_)
         return;
     victoryCount_ = 0;
-    for (const auto& [list, texture] : victorySheets) {
-        game_.assets.textures.loadAsync(
-            texture, [&display = game_.display, list] { display.addSpriteFramesWithFile(list); });
-    }
+    readSoon(game_, *this, GAME_IMAGE::GAME_OVER_WON_FILE, GAME_IMAGE::GAME_OVER_WON_IMAGE);
 }
 
 void Ending::countFrame()
@@ -54,6 +51,11 @@ void Ending::win()
     verdict_ = Verdict::won;
     // Should its reading be late, the banner waits no longer for it.
     game_.display.addSpriteFramesWithFile(GAME_IMAGE::GAME_OVER_WON_FILE);
+    // The fight is over: what it no longer shows goes, such as the enemies' craft, bullets and
+    // explosions and the boss's warning, for the time of the banner and the flight off.
+    game_.assets.purgeSoon();
+    // The items of the rewards are shown by the hub, after the banner and the fighter's flight.
+    readSoon(game_, *this, GAME_IMAGE::PROPS_ITEMS_FILE, GAME_IMAGE::PROPS_ITEMS_IMAGE);
     Player& fighter = field_.fighter;
     fighter.standDown();
     const BattleResult result{.hp = fighter.hp() / fighter.maxHp() * 100,
@@ -76,6 +78,7 @@ void Ending::lose()
     if (verdict_ != Verdict::open)
         return;
     verdict_ = Verdict::lost;
+    game_.display.addSpriteFramesWithFile(GAME_IMAGE::GAME_OVER_LOST_FILE);
     addChild(newDefeatBanner(game_.display, [this] { leaveWith({}); }));
 }
 

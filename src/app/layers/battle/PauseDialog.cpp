@@ -1,5 +1,6 @@
 #include "app/layers/battle/PauseDialog.h"
 
+#include "app/layers/battle/Preload.h"
 #include "app/layers/common/GiftLayer.h"
 #include "config/Images.h"
 #include "config/Layouts.h"
@@ -19,6 +20,8 @@ constexpr int countdownZ = 10;
 
 PauseDialog::PauseDialog(Game& game, std::function<void()> refresh) : Layer(game)
 {
+    // The count that takes the fight back in is read while the pause is open.
+    readSoon(game, *this, GAME_IMAGE::NUM_ANIM_FILE, GAME_IMAGE::NUM_ANIM_IMAGE);
     Layout& layout = addLayout(GAME_UI::N_PAUSE_UI);
     onPress(layout.get<Widget>("Panel_1/Button_1"), [this] { countDown(); });
     onPress(layout.get<Widget>("Panel_1/Button_2"),

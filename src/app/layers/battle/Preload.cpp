@@ -7,6 +7,7 @@
 #include "app/sprites/Explosion.h"
 #include "config/Images.h"
 #include "engine/platform/LargeBlocks.h"
+#include "engine/scene/Handle.h"
 
 namespace orbilune {
 
@@ -16,13 +17,14 @@ namespace {
 
 constexpr int fallbackScene = 6;
 
-constexpr std::array<std::string_view, 11> battleSheets{
+// The verdicts' banners are read as the fight comes to its end (Ending), and the count after a
+// pause as the pause opens.
+constexpr std::array<std::string_view, 9> battleSheets{
     GAME_IMAGE::PLAYER_BULLET_FILE,   GAME_IMAGE::ANIMATION_BURN_FILE,
     GAME_IMAGE::ANIMATION_HIT_FILE,   GAME_IMAGE::ENEMY_BULLET_FILE,
     GAME_IMAGE::REWARD_FILE,          GAME_IMAGE::JET_FILE,
     "res/animation/enemy_burn.plist", "res/reward/E_mainLayer.plist",
-    GAME_IMAGE::GAME_OVER_LOST_FILE,  "res/animation/win_failed.plist",
-    GAME_IMAGE::NUM_ANIM_FILE,
+    "res/animation/win_failed.plist",
 };
 
 constexpr std::array battleEffects{
@@ -94,6 +96,14 @@ void preloadBattle(Game& game, int levelID)
         game.display.addSpriteFramesWithFile(GAME_IMAGE::BB_ANIM_GATHERING_FILE);
     // The menus' pictures and the decoding have left holes in the heap.
     returnFreePages();
+}
+
+void readSoon(Game& game, const Node& owner, std::string_view list, std::string_view texture)
+{
+    game.assets.textures.loadAsync(texture, [&game, owner = Handle(owner), list] {
+        if (owner)
+            game.display.addSpriteFramesWithFile(list);
+    });
 }
 
 } // namespace orbilune

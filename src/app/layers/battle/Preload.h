@@ -1,5 +1,11 @@
 #pragma once
 
+#include <string_view>
+
+namespace engine {
+class Node;
+}
+
 namespace orbilune {
 
 class Game;
@@ -7,5 +13,10 @@ class Game;
 /// Forgets what nothing shows any more, then loads all that the level's battle may draw or play, so
 /// that the fight never waits for the disk.
 void preloadBattle(Game& game, int levelID);
+
+/// Reads a sheet that the battle does not read ahead on a thread of its own, and adds its frames on
+/// the first tick after it is ready, unless `owner` has gone by then: no frame waits for it.
+void readSoon(Game& game, const engine::Node& owner, std::string_view list,
+              std::string_view texture);
 
 } // namespace orbilune
