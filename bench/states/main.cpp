@@ -10,6 +10,7 @@
 // (the texture's format); pot or npot (whether its sides are powers of two). The textures of
 // every state are made before the first is drawn.
 
+#include "engine/gfx/SpriteShaders.h"
 #include "engine/platform/GlContext.h"
 #include "tour/Process.h"
 
@@ -31,40 +32,6 @@
 using namespace orbilune;
 
 namespace {
-
-constexpr const char* vertexShader = R"(
-    uniform vec2 u_visibleSize;
-    attribute vec2 a_position;
-    attribute vec2 a_texCoord;
-    varying vec2 v_texCoord;
-    #ifdef TINTED
-    attribute vec4 a_color;
-    varying vec4 v_color;
-    #endif
-    void main()
-    {
-        gl_Position = vec4(a_position / u_visibleSize * 2.0 - 1.0, 0.0, 1.0);
-        v_texCoord = a_texCoord;
-        #ifdef TINTED
-        v_color = a_color;
-        #endif
-    })";
-
-constexpr const char* fragmentShader = R"(
-    precision highp float;
-    uniform sampler2D u_texture;
-    varying vec2 v_texCoord;
-    #ifdef TINTED
-    varying vec4 v_color;
-    #endif
-    void main()
-    {
-        #ifdef TINTED
-        gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
-        #else
-        gl_FragColor = texture2D(u_texture, v_texCoord);
-        #endif
-    })";
 
 struct State {
     std::string name;
@@ -122,10 +89,10 @@ GLuint program(bool tinted, const std::filesystem::path& folder)
             return program;
         fmt::print(stderr, "the driver refused {}\n", file.string());
     }
-    const std::string prefix = tinted ? "#define TINTED\n" : "";
+    const std::string prefix = tinted ? engine::spriteShader::tinted : "";
     const GLuint program = glCreateProgram();
-    glAttachShader(program, compile(GL_VERTEX_SHADER, prefix + vertexShader));
-    glAttachShader(program, compile(GL_FRAGMENT_SHADER, prefix + fragmentShader));
+    glAttachShader(program, compile(GL_VERTEX_SHADER, prefix + engine::spriteShader::vertex));
+    glAttachShader(program, compile(GL_FRAGMENT_SHADER, prefix + engine::spriteShader::fragment));
     glBindAttribLocation(program, 0, "a_position");
     glBindAttribLocation(program, 1, "a_texCoord");
     glBindAttribLocation(program, 2, "a_color");

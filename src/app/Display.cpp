@@ -63,22 +63,23 @@ FramePtr Display::findSpriteFrame(std::string_view name) const
 
 FramePtr Display::newSpriteFrame(std::string_view name) const
 {
-    FramePtr frame = assets_.frames.find(name);
-    if (!frame) {
-        echoError("display.newSpriteFrame() - invalid frameName", name);
-        frame = assets_.frames.standIn();
-    }
-    return frame;
+    return orStandIn(assets_.frames.find(name), "display.newSpriteFrame() - invalid frameName",
+                     name);
 }
 
 FramePtr Display::imageFrame(std::string_view file) const
 {
-    FramePtr image = assets_.frames.image(file);
-    if (!image) {
-        echoError("display.newSprite() - create sprite failure, filename", file);
-        image = assets_.frames.standIn();
-    }
-    return image;
+    return orStandIn(assets_.frames.image(file),
+                     "display.newSprite() - create sprite failure, filename", file);
+}
+
+FramePtr Display::orStandIn(FramePtr frame, std::string_view problem,
+                            std::string_view subject) const
+{
+    if (frame)
+        return frame;
+    echoError(problem, subject);
+    return assets_.frames.standIn();
 }
 
 AnimationPtr Display::newAnimation(std::string_view pattern, int count, Seconds frameTime) const

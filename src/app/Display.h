@@ -79,6 +79,9 @@ public:
 
 private:
     void echoError(std::string_view problem, std::string_view subject) const;
+    /// `frame`, or else the plain box, with `problem` reported.
+    engine::FramePtr orStandIn(engine::FramePtr frame, std::string_view problem,
+                               std::string_view subject) const;
 
     engine::Assets& assets_;
     engine::Log& log_;

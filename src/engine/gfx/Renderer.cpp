@@ -1,6 +1,7 @@
 #include "engine/gfx/Renderer.h"
 
 #include "engine/core/Log.h"
+#include "engine/gfx/SpriteShaders.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/LargeBlocks.h"
@@ -23,55 +24,12 @@ constexpr std::array<const char*, 3> attributeNames{"a_position", "a_texCoord", 
 /// As many as 16-bit indices can reach.
 constexpr std::size_t quadsPerCall = 16384;
 
-// One shader in two kinds: the tinted one carries each vertex's colour to its pixels; the other
-// serves quads that are neither tinted nor faded, with the same pixels for less of a software
-// renderer's time.
-constexpr const char* tinted = "#define TINTED\n";
-
-constexpr const char* spriteVertexShader = R"(
-    uniform vec2 u_visibleSize;
-    attribute vec2 a_position;
-    attribute vec2 a_texCoord;
-    varying vec2 v_texCoord;
-    #ifdef TINTED
-    attribute vec4 a_color;
-    varying vec4 v_color;
-    #endif
-    void main()
-    {
-        gl_Position = vec4(a_position / u_visibleSize * 2.0 - 1.0, 0.0, 1.0);
-        v_texCoord = a_texCoord;
-        #ifdef TINTED
-        v_color = a_color;
-        #endif
-    })";
-
-constexpr const char* spriteFragmentShader = R"(
-    #ifdef GL_FRAGMENT_PRECISION_HIGH
-    precision highp float;
-    #else
-    precision mediump float;
-    #endif
-    uniform sampler2D u_texture;
-    varying vec2 v_texCoord;
-    #ifdef TINTED
-    varying vec4 v_color;
-    #endif
-    void main()
-    {
-        #ifdef TINTED
-        gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
-        #else
-        gl_FragColor = texture2D(u_texture, v_texCoord);
-        #endif
-    })";
-
 /// The sprite shader that carries colour. Its sources stay for as long as the game runs, since a
 /// program's binary is kept under them.
 const ProgramSources& tintedSprite()
 {
-    static const std::string vertex = std::string(tinted) + spriteVertexShader;
-    static const std::string fragment = std::string(tinted) + spriteFragmentShader;
+    static const std::string vertex = std::string(spriteShader::tinted) + spriteShader::vertex;
+    static const std::string fragment = std::string(spriteShader::tinted) + spriteShader::fragment;
     static const ProgramSources sources{vertex, fragment};
     return sources;
 }
@@ -257,7 +215,7 @@ const Renderer::Program& Renderer::greyProgram()
 const Renderer::Program& Renderer::untintedProgram()
 {
     if (!untinted_)
-        untinted_ = build({spriteVertexShader, spriteFragmentShader});
+        untinted_ = build({spriteShader::vertex, spriteShader::fragment});
     return untinted_->name != 0 ? *untinted_ : plain_;
 }
 
