@@ -93,13 +93,15 @@ TEST_F(MovedGame, NamesWhatKeepsItFromStarting)
     expectRefusal(launch("SDL_VIDEODRIVER=dummy"), "OpenGL ES 2");
 }
 
-// The mixer and the libraries that it brings are loaded when the sound card is opened: at the
-// launch they would slow it, and the loading of the graphics driver after it.
-TEST_F(MovedGame, LoadsTheSoundMixerOnlyWithTheSound)
+// The mixer and the font library, and the libraries that they bring, are loaded when the sound
+// card and the first font are opened: at the launch they would slow it, and the loading of the
+// graphics driver after it.
+TEST_F(MovedGame, LoadsTheMixerAndTheFontLibraryOnlyWhenTheyAreUsed)
 {
     Program help = launch("LD_DEBUG=libs", "--help");
     EXPECT_EQ(help.finish(), 0);
-    EXPECT_THAT(help.err(), AllOf(HasSubstr("libSDL2-2.0.so"), Not(HasSubstr("SDL2_mixer"))));
+    EXPECT_THAT(help.err(), AllOf(HasSubstr("libSDL2-2.0.so"), Not(HasSubstr("SDL2_mixer")),
+                                  Not(HasSubstr("SDL2_ttf"))));
 }
 TEST_F(MovedGame, AFolderThatCannotBeHadStopsItWithTheErrorBlock)
 {

@@ -1,6 +1,6 @@
 #include "engine/audio/MixerLibrary.h"
 
-#include <SDL_loadso.h>
+#include "engine/platform/LateLibrary.h"
 
 #include <optional>
 
@@ -21,37 +21,26 @@ struct Loaded {
     std::string failure;
 };
 
-template <class Function>
-bool find(void* library, const char* name, Function& function)
-{
-    function = reinterpret_cast<Function>(SDL_LoadFunction(library, name));
-    return function != nullptr;
-}
-
 Loaded load()
 {
-    // Never unloaded: the mixer's libraries keep threads and handlers of their own.
-    void* library = SDL_LoadObject(libraryFile);
-    if (!library)
-        return {{}, SDL_GetError()};
-
+    LateLibrary library(libraryFile);
     MixerLibrary mixer;
-    const bool found = find(library, "Mix_OpenAudioDevice", mixer.openAudioDevice) &&
-                       find(library, "Mix_CloseAudio", mixer.closeAudio) &&
-                       find(library, "Mix_Quit", mixer.quit) &&
-                       find(library, "Mix_AllocateChannels", mixer.allocateChannels) &&
-                       find(library, "Mix_SetPostMix", mixer.setPostMix) &&
-                       find(library, "Mix_LoadMUS_RW", mixer.loadMusic) &&
-                       find(library, "Mix_FreeMusic", mixer.freeMusic) &&
-                       find(library, "Mix_PlayMusic", mixer.playMusic) &&
-                       find(library, "Mix_HaltMusic", mixer.haltMusic) &&
-                       find(library, "Mix_VolumeMusic", mixer.volumeMusic) &&
-                       find(library, "Mix_LoadWAV_RW", mixer.loadEffect) &&
-                       find(library, "Mix_FreeChunk", mixer.freeEffect) &&
-                       find(library, "Mix_PlayChannelTimed", mixer.playEffect) &&
-                       find(library, "Mix_Volume", mixer.volume);
+    const bool found = library.find("Mix_OpenAudioDevice", mixer.openAudioDevice) &&
+                       library.find("Mix_CloseAudio", mixer.closeAudio) &&
+                       library.find("Mix_Quit", mixer.quit) &&
+                       library.find("Mix_AllocateChannels", mixer.allocateChannels) &&
+                       library.find("Mix_SetPostMix", mixer.setPostMix) &&
+                       library.find("Mix_LoadMUS_RW", mixer.loadMusic) &&
+                       library.find("Mix_FreeMusic", mixer.freeMusic) &&
+                       library.find("Mix_PlayMusic", mixer.playMusic) &&
+                       library.find("Mix_HaltMusic", mixer.haltMusic) &&
+                       library.find("Mix_VolumeMusic", mixer.volumeMusic) &&
+                       library.find("Mix_LoadWAV_RW", mixer.loadEffect) &&
+                       library.find("Mix_FreeChunk", mixer.freeEffect) &&
+                       library.find("Mix_PlayChannelTimed", mixer.playEffect) &&
+                       library.find("Mix_Volume", mixer.volume);
     if (!found)
-        return {{}, SDL_GetError()};
+        return {{}, library.failure()};
     return {mixer, {}};
 }
 

@@ -6,11 +6,9 @@
 
 namespace engine {
 
-/// The functions of SDL_mixer that the sound uses. The library is loaded when the sound card is
-/// first opened, after the first frame, and not with the program: its codecs and MIDI synthesiser
-/// bring some twenty libraries with them, which would lengthen the launch, and every library in
-/// the program's scope lengthens each symbol lookup of those loaded later, such as the graphics
-/// driver's as the window is made. It is loaded into a scope of its own, and stays until the end.
+/// The functions of SDL_mixer that the sound uses. The library is a `LateLibrary`, loaded when the
+/// sound card is first opened, after the first frame: its codecs and MIDI synthesiser bring some
+/// twenty libraries with them.
 struct MixerLibrary {
     decltype(&Mix_OpenAudioDevice) openAudioDevice = nullptr;
     decltype(&Mix_CloseAudio) closeAudio = nullptr;
