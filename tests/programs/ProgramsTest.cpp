@@ -70,7 +70,8 @@ TEST_F(MovedGame, RunsSilentSavesAndClosesInGoodOrderOnASignal)
     game.signal(SIGINT);
     EXPECT_EQ(game.finish(), 0);
     EXPECT_THAT(linesOf(game.err()), IsSupersetOf({home.string(), (home / "res").string()}));
-    EXPECT_THAT(linesOf(game.err()), Contains(HasSubstr("runs silent")).Times(1));
+    // The mixer was found, and found no sound card.
+    EXPECT_THAT(linesOf(game.err()), Contains(HasSubstr("No sound card")).Times(1));
 
     // The search paths are printed before the window opens.
     Program starting = launch();
