@@ -70,7 +70,8 @@ TEST_F(MovedGame, RunsSilentSavesAndClosesInGoodOrderOnASignal)
     game.signal(SIGINT);
     EXPECT_EQ(game.finish(), 0);
     EXPECT_THAT(linesOf(game.err()), IsSupersetOf({home.string(), (home / "res").string()}));
-    EXPECT_THAT(linesOf(game.err()), Contains(HasSubstr("runs silent")).Times(1));
+    // The mixer was found, and found no sound card.
+    EXPECT_THAT(linesOf(game.err()), Contains(HasSubstr("No sound card")).Times(1));
 
     // The search paths are printed before the window opens.
     Program starting = launch();
@@ -93,6 +94,16 @@ TEST_F(MovedGame, NamesWhatKeepsItFromStarting)
     expectRefusal(launch("SDL_VIDEODRIVER=dummy"), "OpenGL ES 2");
 }
 
+// The mixer and the font library, and the libraries that they bring, are loaded when the sound
+// card and the first font are opened: at the launch they would slow it, and the loading of the
+// graphics driver after it.
+TEST_F(MovedGame, LoadsTheMixerAndTheFontLibraryOnlyWhenTheyAreUsed)
+{
+    Program help = launch("LD_DEBUG=libs", "--help");
+    EXPECT_EQ(help.finish(), 0);
+    EXPECT_THAT(help.err(), AllOf(HasSubstr("libSDL2-2.0.so"), Not(HasSubstr("SDL2_mixer")),
+                                  Not(HasSubstr("SDL2_ttf"))));
+}
 TEST_F(MovedGame, AFolderThatCannotBeHadStopsItWithTheErrorBlock)
 {
     const std::string rule(40, '-');

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/Limiter.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/audio/SilentAudio.h"
 #include "engine/audio/Voices.h"
 #include "engine/core/Log.h"
@@ -7,7 +8,6 @@
 #include "engine/platform/MutedStderr.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +23,7 @@ constexpr int bufferFrames = 1024;
 constexpr double bytesPerSecond = sampleRate * speakers * sizeof(float);
 
 constexpr int forever = -1;
+constexpr int noTimeLimit = -1;
 constexpr int allChannels = -1;
 
 int mixerVolume(double volume)
@@ -36,17 +37,17 @@ SDL_RWops* streamOver(const std::string& bytes)
 }
 
 /// The mix is made of floats, which can go past full scale unharmed until the limiter has them.
-bool openSoundCard()
+bool openSoundCard(const MixerLibrary& mixer)
 {
     const MutedStderr muted;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    return Mix_OpenAudioDevice(sampleRate, AUDIO_F32SYS, speakers, bufferFrames, nullptr, 0) == 0;
+    return mixer.openAudioDevice(sampleRate, AUDIO_F32SYS, speakers, bufferFrames, nullptr, 0) == 0;
 }
 
-void closeSoundCard()
+void closeSoundCard(const MixerLibrary& mixer)
 {
-    Mix_CloseAudio();
-    Mix_Quit();
+    mixer.closeAudio();
+    mixer.quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -59,23 +60,23 @@ void limitMix(void* limiter, Uint8* mix, int byteCount)
 /// Music is decoded as it plays, from a copy of its file in memory.
 struct Track {
     std::string bytes;
-    std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> music{nullptr, Mix_FreeMusic};
+    std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> music{nullptr, nullptr};
 
-    bool decode(std::string file)
+    bool decode(const MixerLibrary& mixer, std::string file)
     {
         bytes = std::move(file);
-        music.reset(Mix_LoadMUS_RW(streamOver(bytes), SDL_TRUE));
+        music = {mixer.loadMusic(streamOver(bytes), SDL_TRUE), mixer.freeMusic};
         return music != nullptr;
     }
 };
 
 /// An effect is decoded whole.
 struct Effect {
-    std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk{nullptr, Mix_FreeChunk};
+    std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk{nullptr, nullptr};
 
-    bool decode(const std::string& file)
+    bool decode(const MixerLibrary& mixer, const std::string& file)
     {
-        chunk.reset(Mix_LoadWAV_RW(streamOver(file), SDL_TRUE));
+        chunk = {mixer.loadEffect(streamOver(file), SDL_TRUE), mixer.freeEffect};
         return chunk != nullptr;
     }
 };
@@ -83,29 +84,30 @@ struct Effect {
 /// Takes over the open sound card.
 class MixerAudio final : public AudioEngine {
 public:
-    MixerAudio(const Files& files, Log& log) : files_(files), log_(log)
+    MixerAudio(const MixerLibrary& mixer, const Files& files, Log& log)
+        : mixer_(mixer), files_(files), log_(log)
     {
-        Mix_AllocateChannels(Voices::channelCount);
-        Mix_SetPostMix(limitMix, &limiter_);
+        mixer_.allocateChannels(Voices::channelCount);
+        mixer_.setPostMix(limitMix, &limiter_);
     }
 
     ~MixerAudio() override
     {
-        Mix_SetPostMix(nullptr, nullptr);
+        mixer_.setPostMix(nullptr, nullptr);
         tracks_.clear();
         effects_.clear();
-        closeSoundCard();
+        closeSoundCard(mixer_);
     }
 
     void playMusic(std::string_view file, bool loop) override
     {
         if (Mix_Music* music = track(file))
-            Mix_PlayMusic(music, loop ? forever : 0);
+            mixer_.playMusic(music, loop ? forever : 0);
     }
 
-    void stopMusic() override { Mix_HaltMusic(); }
+    void stopMusic() override { mixer_.haltMusic(); }
     void preloadMusic(std::string_view file) override { track(file); }
-    void setMusicVolume(double volume) override { Mix_VolumeMusic(mixerVolume(volume)); }
+    void setMusicVolume(double volume) override { mixer_.volumeMusic(mixerVolume(volume)); }
 
     void playEffect(std::string_view file, bool loop) override
     {
@@ -115,11 +117,14 @@ public:
         const Seconds now = std::chrono::milliseconds(SDL_GetTicks64());
         const Seconds length = loop ? Seconds::max() : Seconds(chunk->alen / bytesPerSecond);
         if (const auto channel = voices_.claim(chunk, now, length))
-            Mix_PlayChannel(*channel, chunk, loop ? forever : 0);
+            mixer_.playEffect(*channel, chunk, loop ? forever : 0, noTimeLimit);
     }
 
     void preloadEffect(std::string_view file) override { effect(file); }
-    void setEffectsVolume(double volume) override { Mix_Volume(allChannels, mixerVolume(volume)); }
+    void setEffectsVolume(double volume) override
+    {
+        mixer_.volume(allChannels, mixerVolume(volume));
+    }
 
 private:
     Mix_Music* track(std::string_view file) { return load(tracks_, file).music.get(); }
@@ -139,11 +144,12 @@ private:
         auto bytes = files_.read(file);
         if (!bytes)
             log_.error("Cannot read the sound {}", file);
-        else if (!sound.decode(std::move(*bytes)))
-            log_.error("Cannot decode the sound {}: {}", file, Mix_GetError());
+        else if (!sound.decode(mixer_, std::move(*bytes)))
+            log_.error("Cannot decode the sound {}: {}", file, SDL_GetError());
         return sound;
     }
 
+    const MixerLibrary& mixer_;
     const Files& files_;
     Log& log_;
     Cache<Track> tracks_;
@@ -156,11 +162,17 @@ private:
 
 std::unique_ptr<AudioEngine> openAudio(const Files& files, Log& log)
 {
-    if (openSoundCard())
-        return std::make_unique<MixerAudio>(files, log);
+    std::string failure;
+    const MixerLibrary* mixer = loadMixer(failure);
+    if (!mixer) {
+        log.warning("No sound mixer ({}); the game runs silent", failure);
+        return std::make_unique<SilentAudio>();
+    }
+    if (openSoundCard(*mixer))
+        return std::make_unique<MixerAudio>(*mixer, files, log);
 
-    log.warning("No sound card ({}); the game runs silent", Mix_GetError());
-    closeSoundCard();
+    log.warning("No sound card ({}); the game runs silent", SDL_GetError());
+    closeSoundCard(*mixer);
     return std::make_unique<SilentAudio>();
 }
 

@@ -1,6 +1,6 @@
 #include "engine/gfx/Font.h"
+#include "engine/gfx/FontLibrary.h"
 
-#include <SDL_ttf.h>
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -68,13 +68,13 @@ Image arrange(std::vector<Stencil>& stencils)
 
 class Face {
 public:
-    Face(std::string file, int size) : file_(std::move(file))
+    Face(const FontLibrary& ttf, std::string file, int size) : ttf_(ttf), file_(std::move(file))
     {
-        TTF_Init();
+        ttf_.init();
         body_ = open(size);
         outline_ = open(size);
         if (outline_)
-            TTF_SetFontOutline(outline_, outlineWidth);
+            ttf_.setOutline(outline_, outlineWidth);
     }
 
     Face(const Face&) = delete;
@@ -82,13 +82,13 @@ public:
 
     ~Face()
     {
-        TTF_CloseFont(body_);
-        TTF_CloseFont(outline_);
-        TTF_Quit();
+        ttf_.closeFont(body_);
+        ttf_.closeFont(outline_);
+        ttf_.quit();
     }
 
     bool isOpen() const { return body_ && outline_; }
-    double lineHeight() const { return TTF_FontHeight(body_) / density; }
+    double lineHeight() const { return ttf_.height(body_) / density; }
 
     /// Adds the glyphs of the block that holds `wanted`.
     void addBlock(char32_t wanted, Font::Glyphs& glyphs) const
@@ -115,9 +115,9 @@ private:
     TTF_Font* open(int size) const
     {
         SDL_RWops* stream = SDL_RWFromConstMem(file_.data(), static_cast<int>(file_.size()));
-        TTF_Font* font = TTF_OpenFontRW(stream, SDL_TRUE, static_cast<int>(size * density));
+        TTF_Font* font = ttf_.openFont(stream, SDL_TRUE, static_cast<int>(size * density));
         if (font)
-            TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+            ttf_.setHinting(font, TTF_HINTING_LIGHT);
         return font;
     }
 
@@ -128,12 +128,12 @@ private:
              ++character) {
             int left = 0;
             int advance = 0;
-            if (!TTF_GlyphIsProvided32(body_, character) ||
-                TTF_GlyphMetrics32(body_, character, &left, nullptr, nullptr, nullptr, &advance))
+            if (!ttf_.hasGlyph(body_, character) ||
+                ttf_.glyphMetrics(body_, character, &left, nullptr, nullptr, nullptr, &advance))
                 continue;
 
-            const auto cut = [character](TTF_Font* font) {
-                return Surface(TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255}),
+            const auto cut = [this, character](TTF_Font* font) {
+                return Surface(ttf_.renderGlyph(font, character, {255, 255, 255, 255}),
                                SDL_FreeSurface);
             };
             Stencil stencil{character, cut(body_), cut(outline_), std::min(left, 0), advance};
@@ -143,6 +143,7 @@ private:
         return stencils;
     }
 
+    const FontLibrary& ttf_;
     std::string file_;
     TTF_Font* body_ = nullptr;
     TTF_Font* outline_ = nullptr;
@@ -152,7 +153,11 @@ private:
 
 FontPtr loadSystemFont(std::string_view path, int size, const ResourceReader& reader)
 {
-    const auto face = std::make_shared<Face>(reader.read(path), size);
+    std::string failure;
+    const FontLibrary* ttf = loadFontLibrary(failure);
+    if (!ttf)
+        throw std::runtime_error("no font library: " + failure);
+    const auto face = std::make_shared<Face>(*ttf, reader.read(path), size);
     if (!face->isOpen())
         throw std::runtime_error("not a TrueType font");
 
