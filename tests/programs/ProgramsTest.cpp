@@ -104,6 +104,7 @@ TEST_F(MovedGame, LoadsTheMixerAndTheFontLibraryOnlyWhenTheyAreUsed)
     EXPECT_THAT(help.err(), AllOf(HasSubstr("libSDL2-2.0.so"), Not(HasSubstr("SDL2_mixer")),
                                   Not(HasSubstr("SDL2_ttf"))));
 }
+
 TEST_F(MovedGame, AFolderThatCannotBeHadStopsItWithTheErrorBlock)
 {
     const std::string rule(40, '-');
