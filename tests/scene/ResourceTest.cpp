@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <fstream>
 
 using namespace engine;
 using testing::ElementsAre;
@@ -322,6 +323,33 @@ TEST_F(Resources, APicturesHeaderGivesTheSizeThatDecodingItDoes)
     // Decoding refuses it as well, before the codec makes room for its pixels.
     EXPECT_THAT([&] { decodeImage(wide); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("1 to 4096")));
+}
+
+TEST_F(Resources, APictureThatIsOnlyMeasuredHasTheSizeOfItsWholeFile)
+{
+    // Measuring reads the start of a file, and the rest only when the start is not enough, as in a
+    // JPEG whose frame comes after a long segment of other data.
+    const std::string jpeg = *files.read("res/scenes/bg3.jpg");
+    const std::string padding(6000, '\0');
+    std::string padded = jpeg.substr(0, 2) + "\xff\xe1";
+    padded += {static_cast<char>((padding.size() + 2) >> 8),
+               static_cast<char>((padding.size() + 2) & 0xff)};
+    padded += padding + jpeg.substr(2);
+    std::ofstream(folder.path() / "padded.jpg", std::ios::binary) << padded;
+    std::ofstream(folder.path() / "empty.png", std::ios::binary);
+
+    assets.textures.readSizesOnly();
+    for (const std::string_view path : std::initializer_list<std::string_view>{
+             "res/scenes/bg3.jpg", "padded.jpg", rippleTexture, "res/animation/hit.pvr.ccz"}) {
+        const TexturePtr texture = assets.textures.load(path);
+        ASSERT_TRUE(texture) << path;
+        const Image whole = measureImage(*files.read(path));
+        EXPECT_EQ(std::pair(texture->width(), texture->height()),
+                  std::pair(whole.width, whole.height))
+            << path;
+    }
+    EXPECT_FALSE(assets.textures.load("empty.png"));
+    EXPECT_THAT(log.errors, ElementsAre(StartsWith("empty.png")));
 }
 
 namespace {

@@ -17,6 +17,13 @@ std::string ResourceReader::read(std::string_view path) const
     throw std::runtime_error("the file is missing or cannot be read");
 }
 
+std::string ResourceReader::readStart(std::string_view path, std::size_t count) const
+{
+    if (auto start = files_.readStart(path, count))
+        return std::move(*start);
+    throw std::runtime_error("the file is missing or cannot be read");
+}
+
 void ResourceReader::report(std::string_view path, std::string_view problem) const
 {
     log_.error("{}: {}", path, problem);

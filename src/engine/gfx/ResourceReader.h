@@ -63,6 +63,8 @@ public:
 
     /// Throws when the file cannot be read. Any thread may call it.
     std::string read(std::string_view path) const;
+    /// The same for no more than the first `count` bytes.
+    std::string readStart(std::string_view path, std::size_t count) const;
 
     void report(std::string_view path, std::string_view problem) const;
 

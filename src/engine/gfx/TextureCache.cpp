@@ -14,6 +14,27 @@ struct SdlThreadScope {
     ~SdlThreadScope() { SDL_TLSCleanup(); }
 };
 
+/// Enough of a picture's file for its size: the header, or in a JPEG the markers before its frame.
+constexpr std::size_t measuredStart = 4096;
+
+/// What `reading` makes of the file at `path`. Measuring reads the start of the file, and the rest
+/// only when the start is not enough, so that a game that is never drawn does not read every
+/// picture whole.
+Image readImage(const ResourceReader& reader, std::string_view path, ImageReading reading)
+{
+    if (reading == measureImage) {
+        const std::string start = reader.readStart(path, measuredStart);
+        if (start.size() < measuredStart)
+            return measureImage(start);
+        try {
+            return measureImage(start);
+        } catch (const std::runtime_error&) {
+            // The rest of the file decides, as below.
+        }
+    }
+    return reading(reader.read(path));
+}
+
 } // namespace
 
 std::future<Image> decodeInBackground(const ResourceReader& reader, std::string path,
@@ -21,7 +42,7 @@ std::future<Image> decodeInBackground(const ResourceReader& reader, std::string 
 {
     return std::async(std::launch::async, [&reader, path = std::move(path), reading] {
         const SdlThreadScope scope;
-        return reading(reader.read(path));
+        return readImage(reader, path, reading);
     });
 }
 
@@ -41,7 +62,7 @@ TexturePtr TextureCache::read(std::string_view path) const
 {
     if (!onRows_ || reading_ != decodeImage) {
         // The file goes before the picture is handed on, and is not in memory beside its copy.
-        Image image = reading_(reader_.read(path));
+        Image image = readImage(reader_, path, reading_);
         return made(std::move(image));
     }
 

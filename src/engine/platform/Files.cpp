@@ -44,6 +44,35 @@ std::optional<std::string> readFile(const fs::path& path, std::uintmax_t limit)
     return contents;
 }
 
+std::optional<std::string> readFileStart(const fs::path& path, std::size_t count)
+{
+    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0)
+        return std::nullopt;
+
+    struct stat status {};
+    std::optional<std::string> start;
+    if (::fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
+        start.emplace(count, '\0');
+        std::size_t size = 0;
+        while (size < count) {
+            const auto got = ::read(file, start->data() + size, count - size);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0) {
+                if (got < 0)
+                    start.reset();
+                break;
+            }
+            size += static_cast<std::size_t>(got);
+        }
+        if (start)
+            start->resize(size);
+    }
+    ::close(file);
+    return start;
+}
+
 Files::Files(fs::path writableFolder) : writableFolder_(std::move(writableFolder)) {}
 
 void Files::setSearchPaths(std::vector<fs::path> paths)
@@ -79,6 +108,12 @@ std::optional<std::string> Files::read(std::string_view name) const
 {
     const auto path = find(name);
     return path ? readFile(*path) : std::nullopt;
+}
+
+std::optional<std::string> Files::readStart(std::string_view name, std::size_t count) const
+{
+    const auto path = find(name);
+    return path ? readFileStart(*path, count) : std::nullopt;
 }
 
 } // namespace engine

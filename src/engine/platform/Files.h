@@ -14,6 +14,10 @@ namespace engine {
 std::optional<std::string> readFile(const std::filesystem::path& path,
                                     std::uintmax_t limit = UINTMAX_MAX);
 
+/// The first `count` bytes of the file, all of it when it is shorter, or nothing when it cannot be
+/// read or is no regular file.
+std::optional<std::string> readFileStart(const std::filesystem::path& path, std::size_t count);
+
 /// Finds resources by their relative names, and knows the folder that the game may write to.
 class Files {
 public:
@@ -33,6 +37,9 @@ public:
 
     /// The whole of the named resource, or nothing when there is none or it cannot be read.
     std::optional<std::string> read(std::string_view name) const;
+
+    /// The first `count` bytes of the named resource, as `readFileStart` reads them.
+    std::optional<std::string> readStart(std::string_view name, std::size_t count) const;
 
 private:
     std::filesystem::path writableFolder_;
