@@ -186,7 +186,7 @@ TEST(Battle, ABossComesFourSecondsAfterItsWarningPausedOrNotAndLingersForFive)
     EXPECT_EQ(player.ticksUntil([&] { return !player.field().enemies.hasChildren(); }), 300);
 }
 
-TEST(Battle, ReadsABosssWarningShortlyBeforeItAndTheBossWhileTheWarningShows)
+TEST(Battle, ReadsABosssWarningJustBeforeItAndTheBossDuringItAndDropsTheWarningAfter)
 {
     constexpr std::string_view warning = GAME_IMAGE::WARNING_IMAGE;
     constexpr std::string_view bossSheet = "res/boss/b50.plist";
@@ -214,6 +214,8 @@ TEST(Battle, ReadsABosssWarningShortlyBeforeItAndTheBossWhileTheWarningShows)
             player, [&] { return assets.frames.hasSheet(bossSheet); },
             [&] { return player.field().enemies.hasChildren(); }))
             << due;
+        player.wait(2);
+        EXPECT_FALSE(assets.textures.has(warning)) << "the warning's picture goes with it, " << due;
     }
 }
 

@@ -105,6 +105,15 @@ void readSoon(Game& game, const Node& owner, std::string_view list, std::string_
     });
 }
 
+void readPictureSoon(Game& game, const Node& owner, std::string_view texture)
+{
+    game.assets.textures.loadAsync(texture,
+                                   [&game, owner = Handle(owner), path = std::string(texture)] {
+                                       if (!owner)
+                                           game.assets.textures.remove(path);
+                                   });
+}
+
 void readBossSoon(Game& game, const Node& owner, int bossID)
 {
     std::string file = Boss::armatureFile(bossID);

@@ -20,6 +20,10 @@ void preloadBattle(Game& game, int levelID);
 void readSoon(Game& game, const engine::Node& owner, std::string_view list,
               std::string_view texture);
 
+/// Reads a picture on a thread of its own, for a sheet that is held only while it shows, and
+/// forgets it if `owner` has gone by the time it is ready.
+void readPictureSoon(Game& game, const engine::Node& owner, std::string_view texture);
+
 /// Reads the pictures of the boss `bossID` in the same way, and its armature on the first tick
 /// after they are ready, unless `owner` has gone by then.
 void readBossSoon(Game& game, const engine::Node& owner, int bossID);

@@ -17,6 +17,9 @@ constexpr int reinforcementZ = 100;
 /// How many frames before a boss is due its warning is read, or from the start of its wave where
 /// that comes later. The read takes some milliseconds, on a thread of its own.
 constexpr int warningReadAhead = 180;
+/// The boss's pictures are read in the last second of its warning, so that the two sheets are held
+/// together for no longer than that.
+constexpr Seconds bossReadAhead = 1s;
 
 } // namespace
 
@@ -66,8 +69,9 @@ void Waves::spawnDue()
     const auto [hp, bullets] = factors();
     std::vector<SpawnEntry>& entries = waves_[waveIndex_ - 1].entries;
     for (const SpawnEntry& entry : entries) {
+        // Only the picture: the warning holds its sheet while it shows.
         if (isBossId(entry.enemyID) && isWarningReadNow(entry))
-            readSoon(game_, field_.layer, GAME_IMAGE::WARNING_FILE, GAME_IMAGE::WARNING_IMAGE);
+            readPictureSoon(game_, field_.layer, GAME_IMAGE::WARNING_IMAGE);
         if (!isDue(entry))
             continue;
         if (isBossId(entry.enemyID))
@@ -86,8 +90,8 @@ bool Waves::isWarningReadNow(const SpawnEntry& entry) const
 
 void Waves::announceBoss(const SpawnEntry& entry)
 {
-    // The boss's pictures are read while the warning shows.
-    readBossSoon(game_, field_.layer, entry.enemyID);
+    field_.layer.after(WarningLayer::duration - bossReadAhead,
+                       [this, id = entry.enemyID] { readBossSoon(game_, field_.layer, id); });
     field_.layer.addChild(std::make_unique<WarningLayer>(game_), battleZ::warning);
     game_.audio.playBGMusic(GAME_SOUND::GAME_BOSS_BG, AudioUtil::Repeat::loop);
 
