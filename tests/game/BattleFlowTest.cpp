@@ -1,6 +1,7 @@
 // From the loading screen, through the waves, to the end of a battle.
 
 #include "app/sprites/EnemyLaser.h"
+#include "config/Images.h"
 #include "game/StagedBattle.h"
 
 #include <gmock/gmock.h>
@@ -183,6 +184,39 @@ TEST(Battle, ABossComesFourSecondsAfterItsWarningPausedOrNotAndLingersForFive)
     player.wait(2s);
     player.send(Command::resume);
     EXPECT_EQ(player.ticksUntil([&] { return !player.field().enemies.hasChildren(); }), 300);
+}
+
+TEST(Battle, ReadsABosssWarningJustBeforeItAndTheBossDuringItAndDropsTheWarningAfter)
+{
+    constexpr std::string_view warning = GAME_IMAGE::WARNING_IMAGE;
+    constexpr std::string_view bossSheet = "res/boss/b50.plist";
+    // Whether `read` holds on the last tick before `comes` does.
+    const auto readAhead = [](StagedBattle& player, auto read, auto comes) {
+        bool wasRead = false;
+        player.ticksUntil([&] { return comes() || (wasRead = read(), false); });
+        return wasRead;
+    };
+    // Due soon after the wave begins, and long after.
+    for (const int due : {60, 900}) {
+        StagedBattle player;
+        const Assets& assets = player.game().assets;
+        player.begin({{player.boss({320, 800}, 1e6, due)}});
+        if (due > 600) {
+            player.wait(due - 300);
+            EXPECT_FALSE(assets.textures.has(warning)) << "5 s before a boss due at " << due;
+        }
+        EXPECT_TRUE(readAhead(
+            player, [&] { return assets.textures.has(warning); },
+            [&] { return player.timesPlayed(GAME_SOUND::WARNING_EFFECT) > 0; }))
+            << due;
+        EXPECT_FALSE(assets.frames.hasSheet(bossSheet)) << due;
+        EXPECT_TRUE(readAhead(
+            player, [&] { return assets.frames.hasSheet(bossSheet); },
+            [&] { return player.field().enemies.hasChildren(); }))
+            << due;
+        player.wait(2);
+        EXPECT_FALSE(assets.textures.has(warning)) << "the warning's picture goes with it, " << due;
+    }
 }
 
 TEST(Battle, TheBossPanelStaysForAsLongAsAnyOfTheBossIsLeft)

@@ -251,6 +251,34 @@ TEST_F(Resources, AnArmatureMirrorsHoldsAndReportsItsMovements)
     EXPECT_NEAR(length(centerOf(draw().quads()[1]) - Vec2{150, 300}), 0, 1e-3);
 }
 
+TEST_F(Resources, AnArmatureReadAheadHasEveryPictureOfItsSheetsBeforeItsAnswer)
+{
+    // The enemies' sheet comes in five pages, each with a picture of its own.
+    folder.write("craft.json", R"({
+        "name": "craft", "sheets": ["res/enemy/plane.plist", "res/animation/TouchEffect.plist"],
+        "bones": [{"name": "hull", "frame": "x22.png"}]})");
+    assets.loadArmatureAsync("craft.json", says("read"));
+    const auto pictures = [&] {
+        std::vector<std::string> all = assets.frames.texturesOf("res/enemy/plane.plist");
+        all.emplace_back(rippleTexture);
+        return all;
+    }();
+    ASSERT_EQ(pictures.size(), 6U);
+    EXPECT_TRUE(
+        std::ranges::none_of(pictures, [&](const auto& p) { return assets.textures.has(p); }));
+    tick();
+    EXPECT_THAT(heard, ElementsAre("read"));
+    EXPECT_TRUE(
+        std::ranges::all_of(pictures, [&](const auto& p) { return assets.textures.has(p); }));
+    EXPECT_TRUE(assets.armature("craft.json"));
+
+    // A file that cannot be read answers at once, and is reported once, also by `armature`.
+    assets.loadArmatureAsync("none.json", says("none"));
+    EXPECT_THAT(heard, ElementsAre("read", "none"));
+    EXPECT_FALSE(assets.armature("none.json"));
+    EXPECT_THAT(log.errors, ElementsAre(StartsWith("none.json")));
+}
+
 TEST_F(Resources, ABurstOfParticlesDiesOutAndAStreamGoesOn)
 {
     auto& burst = scene().add<ParticleSystem>(assets.particles("res/cui/newui/starPartical.plist"));

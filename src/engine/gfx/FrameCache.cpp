@@ -4,6 +4,7 @@
 #include "engine/gfx/TextureCache.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace engine {
 namespace {
@@ -124,6 +125,31 @@ SheetHold FrameCache::hold(std::string_view list, std::string_view texture)
 void FrameCache::addFrames(std::string_view list, std::span<const std::string> names)
 {
     addSheets(pagesWith(list, names));
+}
+
+std::vector<std::string> FrameCache::texturesOf(std::string_view list) const
+{
+    const auto pages = pages_.find(list);
+    if (pages != pages_.end()) {
+        std::vector<std::string> textures;
+        for (const Page& page : pages->second)
+            std::ranges::move(texturesOf(page.list), std::back_inserter(textures));
+        return textures;
+    }
+    return reader_.load(list, [&](const std::string& xml) {
+        const PropertyList sheet(xml);
+        std::vector<std::string> textures;
+        if (!sheet.has("pages")) {
+            textures.push_back(
+                siblingPath(list, sheet.dictionary("metadata").text("textureFileName")));
+            return textures;
+        }
+        // A page is a sheet of its own, whose list names its picture.
+        const PropertyList pageLists = sheet.dictionary("pages");
+        for (const std::string& page : pageLists.keys())
+            std::ranges::move(texturesOf(siblingPath(list, page)), std::back_inserter(textures));
+        return textures;
+    });
 }
 
 bool FrameCache::hasSheet(std::string_view list) const

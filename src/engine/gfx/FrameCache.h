@@ -41,6 +41,10 @@ public:
     /// earlier name, or else from the first page that has it.
     void addFrames(std::string_view list, std::span<const std::string> names);
 
+    /// The picture files that the sheet `list` is cut from, one for each of its pages, read from
+    /// its list without loading them; none when the list cannot be read.
+    std::vector<std::string> texturesOf(std::string_view list) const;
+
     /// True when the sheet, or each of its pages, is loaded.
     bool hasSheet(std::string_view list) const;
 

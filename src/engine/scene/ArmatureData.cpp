@@ -173,4 +173,13 @@ ArmatureData parseArmature(const std::string& text, FrameCache& frames)
     return Parser(frames).read(JsonReader(file));
 }
 
+std::vector<std::string> armatureSheets(const std::string& text)
+{
+    const nlohmann::json file = parseJson(text);
+    std::vector<std::string> sheets;
+    for (const auto& sheet : JsonReader(file).list("sheets"))
+        sheets.push_back(sheet.get<std::string>());
+    return sheets;
+}
+
 } // namespace engine

@@ -66,4 +66,8 @@ struct ArmatureData {
 /// Reads an armature file and adds the sheets that it names. Throws when it is malformed.
 ArmatureData parseArmature(const std::string& text, FrameCache& frames);
 
+/// The frame lists of the sheets that an armature file names, without adding them. Throws when it
+/// is malformed.
+std::vector<std::string> armatureSheets(const std::string& text);
+
 } // namespace engine

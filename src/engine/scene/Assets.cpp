@@ -3,6 +3,10 @@
 #include "engine/scene/ArmatureData.h"
 #include "engine/scene/ParticleSystem.h"
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
+
 namespace engine {
 
 Assets::Assets(const Files& files, Log& log, std::string_view systemFontFile,
@@ -29,6 +33,30 @@ std::shared_ptr<const ParticleData> Assets::particles(std::string_view path)
             return std::make_shared<const ParticleData>(parseParticles(xml, path, frames));
         });
     });
+}
+
+void Assets::loadArmatureAsync(std::string_view path, std::function<void()> done)
+{
+    std::vector<std::string> pictures;
+    if (!armatures_.contains(path)) {
+        const auto sheets = reader.load(
+            path, [](const std::string& text) { return std::optional(armatureSheets(text)); });
+        // Kept as `armature` keeps it, so that the loss is reported once.
+        if (!sheets)
+            armatures_.emplace(path, nullptr);
+        for (const std::string& sheet : sheets.value_or(std::vector<std::string>{}))
+            std::ranges::move(frames.texturesOf(sheet), std::back_inserter(pictures));
+    }
+    if (pictures.empty()) {
+        done();
+        return;
+    }
+    // The loads are delivered in the order asked, so the last one's answer comes after them all.
+    const std::string last = std::move(pictures.back());
+    pictures.pop_back();
+    for (const std::string& picture : pictures)
+        textures.loadAsync(picture, [] {});
+    textures.loadAsync(last, std::move(done));
 }
 
 void Assets::removeArmature(std::string_view path)

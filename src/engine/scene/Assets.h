@@ -24,6 +24,11 @@ public:
     std::shared_ptr<const ArmatureData> armature(std::string_view path);
     std::shared_ptr<const ParticleData> particles(std::string_view path);
 
+    /// Decodes the pictures of the armature `path` on background threads, and calls `done` from
+    /// the textures' `deliver` once they are all loaded, so that `armature` then waits for no
+    /// picture. Where the file cannot be read, `done` is called at once, and `armature` reports it.
+    void loadArmatureAsync(std::string_view path, std::function<void()> done);
+
     /// Armatures that are on the screen keep their data.
     void removeArmature(std::string_view path);
 

@@ -58,17 +58,16 @@ std::vector<int> enemiesOf(const DataLevel& levels, int levelID)
     return enemyIDs;
 }
 
-void preloadBosses(Game& game, const LevelRow& level)
+/// The boss's warning and pictures are read as the boss nears (Waves), so that they do not wait
+/// the whole fight for it.
+void preloadBossMusic(Game& game, const LevelRow& level)
 {
-    for (const Wave& wave : level.waves) {
-        for (const SpawnEntry& entry : wave.entries) {
-            if (!isBossId(entry.enemyID))
-                continue;
-            game.display.addSpriteFramesWithFile(GAME_IMAGE::WARNING_FILE);
-            game.assets.armature(Boss::armatureFile(entry.enemyID));
-            game.audio.preloadMusic(GAME_SOUND::GAME_BOSS_BG);
-        }
-    }
+    const auto hasBoss = [](const Wave& wave) {
+        return std::ranges::any_of(wave.entries,
+                                   [](const SpawnEntry& entry) { return isBossId(entry.enemyID); });
+    };
+    if (std::ranges::any_of(level.waves, hasBoss))
+        game.audio.preloadMusic(GAME_SOUND::GAME_BOSS_BG);
 }
 
 } // namespace
@@ -79,7 +78,7 @@ void preloadBattle(Game& game, int levelID)
 
     const std::optional<LevelRow> level = game.tables().dataLevel.getLevel(levelID);
     if (level)
-        preloadBosses(game, *level);
+        preloadBossMusic(game, *level);
     MainBg::loadScene(game, level ? level->sceneID : fallbackScene);
 
     game.audio.preloadMusic(GAME_SOUND::GAME_BG_0);
@@ -103,6 +102,24 @@ void readSoon(Game& game, const Node& owner, std::string_view list, std::string_
     game.assets.textures.loadAsync(texture, [&game, owner = Handle(owner), list] {
         if (owner)
             game.display.addSpriteFramesWithFile(list);
+    });
+}
+
+void readPictureSoon(Game& game, const Node& owner, std::string_view texture)
+{
+    game.assets.textures.loadAsync(texture,
+                                   [&game, owner = Handle(owner), path = std::string(texture)] {
+                                       if (!owner)
+                                           game.assets.textures.remove(path);
+                                   });
+}
+
+void readBossSoon(Game& game, const Node& owner, int bossID)
+{
+    std::string file = Boss::armatureFile(bossID);
+    game.assets.loadArmatureAsync(file, [&game, owner = Handle(owner), file] {
+        if (owner)
+            game.assets.armature(file);
     });
 }
 

@@ -8,9 +8,11 @@ namespace orbilune {
 
 using namespace engine;
 
-WarningLayer::WarningLayer(Game& game) : Layer(game)
+WarningLayer::WarningLayer(Game& game)
+    : Layer(game),
+      sheet_(game.display.holdSpriteFramesWithFile(GAME_IMAGE::WARNING_FILE,
+                                                   GAME_IMAGE::WARNING_IMAGE))
 {
-    game.display.addSpriteFramesWithFile(GAME_IMAGE::WARNING_FILE, GAME_IMAGE::WARNING_IMAGE);
     setPosition({0, game.display.cy - CONFIG_SCREEN_HEIGHT / 2.0});
 
     addRow({"#warning_arrow.png", 80, {675, 650}, 35, -2560, 180});

@@ -24,6 +24,9 @@ private:
 
     void addRow(const Row& row);
     void addCentre();
+
+    /// The warning's sheet goes with it, and does not stay for the boss's fight.
+    engine::SheetHold sheet_;
 };
 
 } // namespace orbilune

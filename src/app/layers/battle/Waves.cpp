@@ -1,7 +1,9 @@
 #include "app/layers/battle/Waves.h"
 
+#include "app/layers/battle/Preload.h"
 #include "app/layers/battle/WarningLayer.h"
 #include "app/sprites/Boss.h"
+#include "config/Images.h"
 #include "rules/BattlePlan.h"
 
 namespace orbilune {
@@ -12,6 +14,12 @@ namespace {
 
 constexpr int reinforcementPosition = 1;
 constexpr int reinforcementZ = 100;
+/// How many frames before a boss is due its warning is read, or from the start of its wave where
+/// that comes later. The read takes some milliseconds, on a thread of its own.
+constexpr int warningReadAhead = 180;
+/// The boss's pictures are read in the last second of its warning, so that the two sheets are held
+/// together for no longer than that.
+constexpr Seconds bossReadAhead = 1s;
 
 } // namespace
 
@@ -61,6 +69,9 @@ void Waves::spawnDue()
     const auto [hp, bullets] = factors();
     std::vector<SpawnEntry>& entries = waves_[waveIndex_ - 1].entries;
     for (const SpawnEntry& entry : entries) {
+        // Only the picture: the warning holds its sheet while it shows.
+        if (isBossId(entry.enemyID) && isWarningReadNow(entry))
+            readPictureSoon(game_, field_.layer, GAME_IMAGE::WARNING_IMAGE);
         if (!isDue(entry))
             continue;
         if (isBossId(entry.enemyID))
@@ -71,8 +82,16 @@ void Waves::spawnDue()
     std::erase_if(entries, isDue);
 }
 
+bool Waves::isWarningReadNow(const SpawnEntry& entry) const
+{
+    const int framesLeft = entry.time - waveFrame_;
+    return framesLeft == warningReadAhead || (waveFrame_ == 0 && framesLeft < warningReadAhead);
+}
+
 void Waves::announceBoss(const SpawnEntry& entry)
 {
+    field_.layer.after(WarningLayer::duration - bossReadAhead,
+                       [this, id = entry.enemyID] { readBossSoon(game_, field_.layer, id); });
     field_.layer.addChild(std::make_unique<WarningLayer>(game_), battleZ::warning);
     game_.audio.playBGMusic(GAME_SOUND::GAME_BOSS_BG, AudioUtil::Repeat::loop);
 

@@ -28,6 +28,7 @@ private:
 
     void reinforce();
     void spawnDue();
+    bool isWarningReadNow(const SpawnEntry& entry) const;
     void announceBoss(const SpawnEntry& entry);
     void addScripted(std::unique_ptr<Enemy> enemy);
 
