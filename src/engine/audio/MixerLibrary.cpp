@@ -2,8 +2,6 @@
 
 #include "engine/platform/LateLibrary.h"
 
-#include <optional>
-
 namespace engine {
 
 namespace {
@@ -16,41 +14,30 @@ constexpr const char* libraryFile = "libSDL2_mixer-2.0.0.dylib";
 constexpr const char* libraryFile = "libSDL2_mixer-2.0.so.0";
 #endif
 
-struct Loaded {
-    std::optional<MixerLibrary> mixer;
-    std::string failure;
-};
-
-Loaded load()
+bool findAll(LateLibrary& library, MixerLibrary& mixer)
 {
-    LateLibrary library(libraryFile);
-    MixerLibrary mixer;
-    const bool found = library.find("Mix_OpenAudioDevice", mixer.openAudioDevice) &&
-                       library.find("Mix_CloseAudio", mixer.closeAudio) &&
-                       library.find("Mix_Quit", mixer.quit) &&
-                       library.find("Mix_AllocateChannels", mixer.allocateChannels) &&
-                       library.find("Mix_SetPostMix", mixer.setPostMix) &&
-                       library.find("Mix_LoadMUS_RW", mixer.loadMusic) &&
-                       library.find("Mix_FreeMusic", mixer.freeMusic) &&
-                       library.find("Mix_PlayMusic", mixer.playMusic) &&
-                       library.find("Mix_HaltMusic", mixer.haltMusic) &&
-                       library.find("Mix_VolumeMusic", mixer.volumeMusic) &&
-                       library.find("Mix_LoadWAV_RW", mixer.loadEffect) &&
-                       library.find("Mix_FreeChunk", mixer.freeEffect) &&
-                       library.find("Mix_PlayChannelTimed", mixer.playEffect) &&
-                       library.find("Mix_Volume", mixer.volume);
-    if (!found)
-        return {{}, library.failure()};
-    return {mixer, {}};
+    return library.find("Mix_OpenAudioDevice", mixer.openAudioDevice) &&
+           library.find("Mix_CloseAudio", mixer.closeAudio) &&
+           library.find("Mix_Quit", mixer.quit) &&
+           library.find("Mix_AllocateChannels", mixer.allocateChannels) &&
+           library.find("Mix_SetPostMix", mixer.setPostMix) &&
+           library.find("Mix_LoadMUS_RW", mixer.loadMusic) &&
+           library.find("Mix_FreeMusic", mixer.freeMusic) &&
+           library.find("Mix_PlayMusic", mixer.playMusic) &&
+           library.find("Mix_HaltMusic", mixer.haltMusic) &&
+           library.find("Mix_VolumeMusic", mixer.volumeMusic) &&
+           library.find("Mix_LoadWAV_RW", mixer.loadEffect) &&
+           library.find("Mix_FreeChunk", mixer.freeEffect) &&
+           library.find("Mix_PlayChannelTimed", mixer.playEffect) &&
+           library.find("Mix_Volume", mixer.volume);
 }
 
 } // namespace
 
 const MixerLibrary* loadMixer(std::string& failure)
 {
-    static const Loaded loaded = load();
-    failure = loaded.failure;
-    return loaded.mixer ? &*loaded.mixer : nullptr;
+    static const LateFunctions<MixerLibrary> loaded(libraryFile, findAll);
+    return loaded.get(failure);
 }
 
 } // namespace engine

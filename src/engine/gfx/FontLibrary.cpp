@@ -2,8 +2,6 @@
 
 #include "engine/platform/LateLibrary.h"
 
-#include <optional>
-
 namespace engine {
 
 namespace {
@@ -16,37 +14,25 @@ constexpr const char* libraryFile = "libSDL2_ttf-2.0.0.dylib";
 constexpr const char* libraryFile = "libSDL2_ttf-2.0.so.0";
 #endif
 
-struct Loaded {
-    std::optional<FontLibrary> fonts;
-    std::string failure;
-};
-
-Loaded load()
+bool findAll(LateLibrary& library, FontLibrary& fonts)
 {
-    LateLibrary library(libraryFile);
-    FontLibrary fonts;
-    const bool found = library.find("TTF_Init", fonts.init) &&
-                       library.find("TTF_Quit", fonts.quit) &&
-                       library.find("TTF_OpenFontRW", fonts.openFont) &&
-                       library.find("TTF_CloseFont", fonts.closeFont) &&
-                       library.find("TTF_SetFontHinting", fonts.setHinting) &&
-                       library.find("TTF_SetFontOutline", fonts.setOutline) &&
-                       library.find("TTF_FontHeight", fonts.height) &&
-                       library.find("TTF_GlyphIsProvided32", fonts.hasGlyph) &&
-                       library.find("TTF_GlyphMetrics32", fonts.glyphMetrics) &&
-                       library.find("TTF_RenderGlyph32_Blended", fonts.renderGlyph);
-    if (!found)
-        return {{}, library.failure()};
-    return {fonts, {}};
+    return library.find("TTF_Init", fonts.init) && library.find("TTF_Quit", fonts.quit) &&
+           library.find("TTF_OpenFontRW", fonts.openFont) &&
+           library.find("TTF_CloseFont", fonts.closeFont) &&
+           library.find("TTF_SetFontHinting", fonts.setHinting) &&
+           library.find("TTF_SetFontOutline", fonts.setOutline) &&
+           library.find("TTF_FontHeight", fonts.height) &&
+           library.find("TTF_GlyphIsProvided32", fonts.hasGlyph) &&
+           library.find("TTF_GlyphMetrics32", fonts.glyphMetrics) &&
+           library.find("TTF_RenderGlyph32_Blended", fonts.renderGlyph);
 }
 
 } // namespace
 
 const FontLibrary* loadFontLibrary(std::string& failure)
 {
-    static const Loaded loaded = load();
-    failure = loaded.failure;
-    return loaded.fonts ? &*loaded.fonts : nullptr;
+    static const LateFunctions<FontLibrary> loaded(libraryFile, findAll);
+    return loaded.get(failure);
 }
 
 } // namespace engine

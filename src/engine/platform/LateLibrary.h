@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -29,6 +30,36 @@ private:
     void* lookUp(const char* name);
 
     void* handle_;
+    std::string failure_;
+};
+
+/// The functions `Functions` of a `LateLibrary`, found together: none when the library or one of
+/// them is missing, and then the reason why.
+template <class Functions>
+class LateFunctions {
+public:
+    /// Loads `file` and has `findAll(library, functions)` point each of the functions at the
+    /// library's, saying whether it found them all.
+    template <class FindAll>
+    LateFunctions(const char* file, FindAll findAll)
+    {
+        LateLibrary library(file);
+        Functions functions;
+        if (findAll(library, functions))
+            functions_ = functions;
+        else
+            failure_ = library.failure();
+    }
+
+    /// The functions, or nothing, when `failure` is set to why.
+    const Functions* get(std::string& failure) const
+    {
+        failure = failure_;
+        return functions_ ? &*functions_ : nullptr;
+    }
+
+private:
+    std::optional<Functions> functions_;
     std::string failure_;
 };
 
