@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 
@@ -11,7 +12,13 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-std::optional<std::string> readFile(const fs::path& path, std::uintmax_t limit)
+namespace {
+
+/// What a file that holds more than it may be read for gives.
+enum class PastTheLimit { nothing, itsStart };
+
+std::optional<std::string> readRegularFile(const fs::path& path, std::uintmax_t limit,
+                                           PastTheLimit past)
 {
     // A pipe would hold the game up until someone writes to it.
     const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -23,12 +30,19 @@ std::optional<std::string> readFile(const fs::path& path, std::uintmax_t limit)
     struct stat status {};
     std::optional<std::string> contents;
     if (::fstat(file, &status) == 0 && S_ISREG(status.st_mode) &&
-        static_cast<std::uintmax_t>(status.st_size) <= limit) {
+        (past == PastTheLimit::itsStart || static_cast<std::uintmax_t>(status.st_size) <= limit)) {
         contents.emplace();
-        contents->reserve(static_cast<std::size_t>(status.st_size));
+        contents->reserve(
+            static_cast<std::size_t>(std::min<std::uintmax_t>(status.st_size, limit)));
         std::array<char, 1 << 16> block{};
         for (;;) {
-            const auto count = ::read(file, block.data(), block.size());
+            const std::size_t most = past == PastTheLimit::itsStart
+                                         ? static_cast<std::size_t>(std::min<std::uintmax_t>(
+                                               block.size(), limit - contents->size()))
+                                         : block.size();
+            if (most == 0)
+                break;
+            const auto count = ::read(file, block.data(), most);
             if (count < 0 && errno == EINTR)
                 continue;
             if (count < 0 || contents->size() + static_cast<std::size_t>(count) > limit) {
@@ -44,33 +58,16 @@ std::optional<std::string> readFile(const fs::path& path, std::uintmax_t limit)
     return contents;
 }
 
+} // namespace
+
+std::optional<std::string> readFile(const fs::path& path, std::uintmax_t limit)
+{
+    return readRegularFile(path, limit, PastTheLimit::nothing);
+}
+
 std::optional<std::string> readFileStart(const fs::path& path, std::size_t count)
 {
-    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (file < 0)
-        return std::nullopt;
-
-    struct stat status {};
-    std::optional<std::string> start;
-    if (::fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
-        start.emplace(count, '\0');
-        std::size_t size = 0;
-        while (size < count) {
-            const auto got = ::read(file, start->data() + size, count - size);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0) {
-                if (got < 0)
-                    start.reset();
-                break;
-            }
-            size += static_cast<std::size_t>(got);
-        }
-        if (start)
-            start->resize(size);
-    }
-    ::close(file);
-    return start;
+    return readRegularFile(path, count, PastTheLimit::itsStart);
 }
 
 Files::Files(fs::path writableFolder) : writableFolder_(std::move(writableFolder)) {}
