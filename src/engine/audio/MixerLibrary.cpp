@@ -6,14 +6,6 @@ namespace engine {
 
 namespace {
 
-#if defined(_WIN32)
-constexpr const char* libraryFile = "SDL2_mixer.dll";
-#elif defined(__APPLE__)
-constexpr const char* libraryFile = "libSDL2_mixer-2.0.0.dylib";
-#else
-constexpr const char* libraryFile = "libSDL2_mixer-2.0.so.0";
-#endif
-
 bool findAll(LateLibrary& library, MixerLibrary& mixer)
 {
     return library.find("Mix_OpenAudioDevice", mixer.openAudioDevice) &&
@@ -36,7 +28,7 @@ bool findAll(LateLibrary& library, MixerLibrary& mixer)
 
 const MixerLibrary* loadMixer(std::string& failure)
 {
-    static const LateFunctions<MixerLibrary> loaded(libraryFile, findAll);
+    static const LateFunctions<MixerLibrary> loaded(companionLibraryFile("SDL2_mixer"), findAll);
     return loaded.get(failure);
 }
 

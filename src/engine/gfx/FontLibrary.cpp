@@ -6,14 +6,6 @@ namespace engine {
 
 namespace {
 
-#if defined(_WIN32)
-constexpr const char* libraryFile = "SDL2_ttf.dll";
-#elif defined(__APPLE__)
-constexpr const char* libraryFile = "libSDL2_ttf-2.0.0.dylib";
-#else
-constexpr const char* libraryFile = "libSDL2_ttf-2.0.so.0";
-#endif
-
 bool findAll(LateLibrary& library, FontLibrary& fonts)
 {
     return library.find("TTF_Init", fonts.init) && library.find("TTF_Quit", fonts.quit) &&
@@ -31,7 +23,7 @@ bool findAll(LateLibrary& library, FontLibrary& fonts)
 
 const FontLibrary* loadFontLibrary(std::string& failure)
 {
-    static const LateFunctions<FontLibrary> loaded(libraryFile, findAll);
+    static const LateFunctions<FontLibrary> loaded(companionLibraryFile("SDL2_ttf"), findAll);
     return loaded.get(failure);
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -13,7 +14,7 @@ namespace engine {
 class LateLibrary {
 public:
     /// `file` is the library's name as the system's loader finds it, such as its soname.
-    explicit LateLibrary(const char* file);
+    explicit LateLibrary(const std::string& file);
 
     /// Points `function` at the library's function `name`, and says whether it was there.
     template <class Function>
@@ -33,6 +34,10 @@ private:
     std::string failure_;
 };
 
+/// The file of SDL's companion library `name`, such as "SDL2_mixer", as this system's loader finds
+/// it.
+std::string companionLibraryFile(std::string_view name);
+
 /// The functions `Functions` of a `LateLibrary`, found together: none when the library or one of
 /// them is missing, and then the reason why.
 template <class Functions>
@@ -41,7 +46,7 @@ public:
     /// Loads `file` and has `findAll(library, functions)` point each of the functions at the
     /// library's, saying whether it found them all.
     template <class FindAll>
-    LateFunctions(const char* file, FindAll findAll)
+    LateFunctions(const std::string& file, FindAll findAll)
     {
         LateLibrary library(file);
         Functions functions;
