@@ -10,6 +10,7 @@
 // (the texture's format); pot or npot (whether its sides are powers of two). The textures of
 // every state are made before the first is drawn.
 
+#include "engine/gfx/NewTexture.h"
 #include "engine/gfx/SpriteShaders.h"
 #include "engine/platform/GlContext.h"
 #include "tour/Process.h"
@@ -118,13 +119,7 @@ GLuint texture(GLenum format, bool pot)
     const int side = pot ? 256 : 250;
     const int channels = format == GL_RGBA ? 4 : format == GL_RGB ? 3 : 2;
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(side * side * channels), 128);
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const GLuint name = engine::newTexture(GL_LINEAR);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), side, side, 0, format,
                  GL_UNSIGNED_BYTE, pixels.data());

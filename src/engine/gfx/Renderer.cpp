@@ -1,6 +1,7 @@
 #include "engine/gfx/Renderer.h"
 
 #include "engine/core/Log.h"
+#include "engine/gfx/NewTexture.h"
 #include "engine/gfx/SpriteShaders.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/platform/Files.h"
@@ -74,19 +75,6 @@ bool bindsAttributesAsHere(GLuint program)
 
 /// Of each kind of `Channels`.
 constexpr std::array<GLenum, 3> formatOfChannels{GL_RGBA, GL_RGB, GL_LUMINANCE_ALPHA};
-
-/// A bound texture without pixels yet, which repeats its edge.
-GLuint newTexture(GLint filter)
-{
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return name;
-}
 
 void fillIndexBuffer()
 {
