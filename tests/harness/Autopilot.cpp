@@ -115,12 +115,12 @@ void Autopilot::letGo()
 
 void Autopilot::look()
 {
-    View view = see();
+    View view = see(person_ ? person_->spareView() : View{});
     if (person_) {
-        Perceived seen = person_->perceive(std::move(view), ticksBetweenLooks);
-        threats_ = std::move(seen.bullets);
+        const Perceived& seen = person_->perceive(std::move(view), ticksBetweenLooks);
+        threats_.assign(seen.bullets.begin(), seen.bullets.end());
         threats_.insert(threats_.end(), seen.others.begin(), seen.others.end());
-        targets_ = std::move(seen.targets);
+        targets_.assign(seen.targets.begin(), seen.targets.end());
         return;
     }
 
@@ -132,13 +132,13 @@ void Autopilot::look()
     targets_ = std::move(view.targets);
 }
 
-View Autopilot::see()
+View Autopilot::see(View view)
 {
     std::swap(seen_, seenBefore_);
     seen_.clear();
     indexSeenBefore();
 
-    View view{field_.fighter.position(), {}, {}, {}};
+    view.fighter = field_.fighter.position();
     const auto bullets = field_.enemyBullets.members();
     view.bullets.reserve(bullets.size());
     for (const Bullet& bullet : bullets) {

@@ -43,8 +43,8 @@ private:
     void steer();
 
     void look();
-    /// What the screen shows now.
-    View see();
+    /// What the screen shows now, in the room of `view`, which is empty.
+    View see(View view);
     void lookAtBeams(const Enemy& enemy, engine::Vec2 velocity, std::vector<Warning>& warnings,
                      std::vector<Sight>& sights) const;
     /// Notes where it is, and answers its velocity since the last look.

@@ -57,19 +57,22 @@ std::optional<Threat> carriedOn(const Rect& box, Threat threat, Vec2 fighter, do
 
 } // namespace
 
-Perceived Person::perceive(View now, int ticksBetweenLooks)
+const Perceived& Person::perceive(View now, int ticksBetweenLooks)
 {
     memory_.push_back(std::move(now));
     const std::size_t lag = reactionTicks / ticksBetweenLooks;
-    while (memory_.size() > lag + 1)
+    while (memory_.size() > lag + 1) {
+        spare_ = std::move(memory_.front());
         memory_.pop_front();
+    }
 
     const View& then = memory_.front();
+    ++looks_;
     const double age = static_cast<double>((memory_.size() - 1) * ticksBetweenLooks);
-    Perceived seen;
-    seen.bullets.reserve(then.bullets.size());
-    seen.others.reserve(then.others.size());
-    seen.targets.reserve(then.targets.size());
+    Perceived& seen = perceived_;
+    seen.bullets.clear();
+    seen.others.clear();
+    seen.targets.clear();
     for (const SeenBullet& bullet : then.bullets) {
         Threat threat = bullet.threat;
         threat.velocity = misjudged(bullet.bullet, threat.velocity);
@@ -77,6 +80,7 @@ Perceived Person::perceive(View now, int ticksBetweenLooks)
                 carriedOn(Rect::around(threat.position, {}), threat, then.fighter, age))
             seen.bullets.push_back(*carried);
     }
+    std::erase_if(misjudgements_, [&](const auto& known) { return known.second.look != looks_; });
     for (const Sight& other : then.others) {
         if (const auto threat = carriedOn(other.box, other.threat, then.fighter, age))
             seen.others.push_back(*threat);
@@ -92,6 +96,15 @@ Perceived Person::perceive(View now, int ticksBetweenLooks)
     return seen;
 }
 
+View Person::spareView()
+{
+    View view = std::move(spare_);
+    view.bullets.clear();
+    view.others.clear();
+    view.targets.clear();
+    return view;
+}
+
 Vec2 Person::tremor()
 {
     const double radius = tremorReach * std::sqrt(random_.real());
@@ -102,6 +115,7 @@ Vec2 Person::misjudged(const Identity& bullet, Vec2 velocity)
 {
     const auto [known, isNew] = misjudgements_.try_emplace(bullet);
     Misjudgement& mistake = known->second;
+    mistake.look = looks_;
     if (isNew)
         mistake.degrees = random_.between(-headingError, headingError);
     // The very same bits: a heading of minus nought is not one of nought.

@@ -15,9 +15,12 @@ class Person {
 public:
     explicit Person(std::uint64_t seed) : random_(seed) {}
 
-    /// What a person, given the view that the screen shows at this look, has in mind to act on.
-    /// Looks come every `ticksBetweenLooks` ticks.
-    Perceived perceive(View now, int ticksBetweenLooks);
+    /// What a person, given the view that the screen shows at this look, has in mind to act on
+    /// until the next look. Looks come every `ticksBetweenLooks` ticks.
+    const Perceived& perceive(View now, int ticksBetweenLooks);
+
+    /// An empty view, made of the room of one that it no longer needs, for the next look to fill.
+    View spareView();
 
     /// How far the thumb is off where it is meant to be in this tick.
     engine::Vec2 tremor();
@@ -32,11 +35,16 @@ private:
         double degrees = 0;
         engine::Vec2 seen{0, 0};
         engine::Vec2 judged{0, 0};
+        int look = 0; ///< The last look whose view held the bullet.
     };
 
     engine::Random random_;
     std::deque<View> memory_; ///< The latest last.
-    /// Held by identity, so that no later bullet can take over the mistake of an earlier one.
+    View spare_;
+    Perceived perceived_;
+    int looks_ = 0;
+    /// Held by identity, so that no later bullet can take over the mistake of an earlier one. A
+    /// bullet that has gone from a view never comes back, so only those of the last view are kept.
     std::unordered_map<Identity, Misjudgement> misjudgements_;
 };
 

@@ -62,19 +62,17 @@ Ammo::Ammo(Game& game, BulletType bulletType, Payload carried)
       flight(flightOf(game.display, type)),
       burst(burstOf(game.display)),
       screen{0, 0, game.display.width, game.display.height},
-      random(game.random)
+      random(game.random),
+      director(game.director)
 {}
 
 Bullet::Bullet(std::shared_ptr<const Ammo> ammo)
     : ammo_(std::move(ammo)),
-      frame_(ammo_->flight->frames.front().get()),
+      launchTick_(ammo_->director.ticks()),
       speed_(ammo_->type.initRate),
       attack_(rollAttack(*ammo_))
 {
     setScale({ammo_->type.scaleX, ammo_->type.scaleY});
-    // Its flight plays by the tick for as long as it lives, also while the battle stands still.
-    if (ammo_->type.quantity)
-        enableOnTick();
 }
 
 void Bullet::launch(const Shot& shot)
@@ -143,7 +141,7 @@ void Bullet::burn()
 
     state_ = B_STATE_BURN;
     age_ = 0;
-    frame_ = ammo_->burst->frames.front().get();
+    burstFrame_ = ammo_->burst->frames.front().get();
     setScale(burstScale);
     // Bursts have a texture of their own: gathered on top, they all share one draw call.
     setZ(z() + 1);
@@ -159,23 +157,30 @@ void Bullet::invisible()
 
 void Bullet::onTick()
 {
-    if (state_ != B_STATE_BURN) {
-        animate();
-        return;
-    }
-
     const Animation& burst = *ammo_->burst;
     const auto index = static_cast<std::size_t>(++age_ * tickLength / burst.frameTime);
     if (index < burst.frames.size())
-        frame_ = burst.frames[index].get();
+        burstFrame_ = burst.frames[index].get();
     else
         finish();
 }
 
 void Bullet::drawContents(DrawList& list, const DrawState& state) const
 {
-    if (frame_)
-        list.addFrame(state.transform.shifted(-frame_->size.center()), *frame_, paint(state));
+    const SpriteFrame& frame = shownFrame();
+    list.addFrame(state.transform.shifted(-frame.size.center()), frame, paint(state));
+}
+
+const SpriteFrame& Bullet::shownFrame() const
+{
+    if (burstFrame_)
+        return *burstFrame_;
+    // The flight plays for as long as the bullet lives, also while the battle stands still: a
+    // frame for each tick that it has been in the scene, taken from the director's count when it
+    // is drawn, so that a tick spends nothing on it.
+    const auto& frames = ammo_->flight->frames;
+    const std::uint64_t ticks = ammo_->director.ticks() - launchTick_;
+    return *frames[ticks / ticksPerFlightFrame % frames.size()];
 }
 
 bool Bullet::staysUpright(double angle) const
@@ -216,14 +221,6 @@ Vec2 Bullet::wobble()
 {
     const BulletTrace& trace = *ammo_->type.bulletTrace;
     return Vec2{trace.rateX, trace.rateY} * wobbleDirections[wobblePhase_++ % wobblePhases];
-}
-
-void Bullet::animate()
-{
-    if (++flightTicks_ % ticksPerFlightFrame != 0)
-        return;
-    const auto& frames = ammo_->flight->frames;
-    frame_ = frames[flightTicks_ / ticksPerFlightFrame % frames.size()].get();
 }
 
 void Bullet::fade()

@@ -5,8 +5,9 @@
 #include "engine/scene/Node.h"
 
 namespace engine {
+class Director;
 class Random;
-}
+} // namespace engine
 
 namespace orbilune {
 
@@ -38,6 +39,7 @@ struct Ammo {
     engine::AnimationPtr burst;
     engine::Rect screen;
     engine::Random& random;
+    const engine::Director& director; ///< Whose ticks time the flight's animation.
 };
 
 /// Where and how one bullet of a volley starts.
@@ -86,20 +88,20 @@ private:
     void turnWhenDue();
     void accelerate();
     engine::Vec2 wobble();
-    void animate();
+    const engine::SpriteFrame& shownFrame() const;
     void fade();
     void finish();
 
     std::shared_ptr<const Ammo> ammo_;
-    const engine::SpriteFrame* frame_ = nullptr; ///< One of the ammo's.
-    engine::Vec2 course_{0, 0};                  ///< The unit vector along which it flies,
-    engine::Vec2 thrust_{0, 1};                  ///< and the one along which it changes speed.
+    std::uint64_t launchTick_;                        ///< The director's, which times its flight.
+    const engine::SpriteFrame* burstFrame_ = nullptr; ///< One of the ammo's, while it bursts.
+    engine::Vec2 course_{0, 0};                       ///< The unit vector along which it flies,
+    engine::Vec2 thrust_{0, 1};                       ///< and the one along which it changes speed.
     double speed_;
     double attack_;
     double moveAngle_ = 0;
     double nextAngle_ = 0;
     int age_ = 0; ///< Frames since the launch or, while it bursts, since the hit.
-    int flightTicks_ = 0;
     int turnAge_ = 0;
     int wobblePhase_ = 0;
     std::uint8_t homingCount_ = 0;

@@ -38,6 +38,7 @@ void Director::tick()
 {
     if (!scene_)
         return;
+    ++ticks_;
     advanceFade();
 
     busy_.clear();

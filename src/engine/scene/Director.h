@@ -2,6 +2,8 @@
 
 #include "engine/scene/InputDispatcher.h"
 
+#include <cstdint>
+
 namespace engine {
 
 /// Runs one scene at a time: ticks it, hands it its input, draws it, and fades to the next.
@@ -22,6 +24,10 @@ public:
     bool isFading() const { return next_ || darkness_ > 0; }
 
     void tick();
+    /// The ticks run so far. A node that joins the running scene during one hears every tick after
+    /// it, so what changes only with time can be worked out from this count when it is needed,
+    /// rather than counted by each node.
+    std::uint64_t ticks() const { return ticks_; }
     /// Destroys the nodes that have been removed, as the end of a tick does. Not for a node's own
     /// call, which its caller may outlive.
     void sweep();
@@ -43,6 +49,7 @@ private:
     std::unique_ptr<Node> scene_;
     std::unique_ptr<Node> next_;
     int halfFadeTicks_ = 1;
+    std::uint64_t ticks_ = 0;
     int darkness_ = 0; ///< From 0 to `halfFadeTicks_`, which is black.
     bool hasEnded_ = false;
     InputDispatcher input_;

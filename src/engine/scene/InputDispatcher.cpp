@@ -3,6 +3,7 @@
 #include "engine/scene/NodeParts.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -92,30 +93,39 @@ void InputDispatcher::offerTakeOver(Finger& finger)
     finger.claims = {std::move(kept)};
 }
 
-void InputDispatcher::tellWatchers(TouchPhase phase, const std::vector<Finger>& fingers)
+void InputDispatcher::Audiences::add(const Finger& finger)
 {
-    std::vector<std::pair<Node*, std::vector<Touch>>> audiences;
-    for (const Finger& finger : fingers) {
-        for (const Handle<Node>& watcher : finger.watchers) {
-            auto audience = std::ranges::find(audiences, watcher.get(),
-                                              [](const auto& entry) { return entry.first; });
-            if (audience == audiences.end())
-                audience = audiences.insert(audience, {watcher.get(), {}});
-            audience->second.push_back(finger.touch);
+    for (const Handle<Node>& watcher : finger.watchers) {
+        const auto known = std::ranges::find(
+            heard(), watcher.get(), [](const Audience& audience) { return audience.node.get(); });
+        if (known != heard().end()) {
+            each[static_cast<std::size_t>(known - heard().begin())].touches.push_back(finger.touch);
+            continue;
         }
+        if (count == each.size())
+            each.emplace_back();
+        Audience& audience = each[count++];
+        audience.node = watcher;
+        audience.touches.assign(1, finger.touch);
     }
+}
 
-    for (const auto& [node, touches] : audiences) {
+void InputDispatcher::tellWatchers(TouchPhase phase, const Audiences& audiences)
+{
+    for (const Audience& audience : audiences.heard()) {
+        Node* node = audience.node.get();
         if (!node || !node->isOnStage())
             continue;
         const auto listener = node->details_->touchesListener;
-        (*listener)(phase, touches);
+        (*listener)(phase, audience.touches);
     }
 }
 
 void InputDispatcher::dispatch(Node& scene, const TouchEvent& event)
 {
-    std::vector<Finger> heard;
+    // An event sent by a listener finds no room here, and makes its own.
+    Audiences audiences = std::exchange(audiences_, {});
+    audiences.count = 0;
     for (const Touch& touch : event.touches) {
         if (event.phase == TouchPhase::began) {
             cancel(touch.id);
@@ -127,7 +137,7 @@ void InputDispatcher::dispatch(Node& scene, const TouchEvent& event)
 
         Finger& finger = found->second;
         finger.touch = touch;
-        heard.push_back({touch, {}, finger.watchers});
+        audiences.add(finger);
         switch (event.phase) {
         case TouchPhase::began:
             tell(finger, &TouchListener::began);
@@ -145,14 +155,17 @@ void InputDispatcher::dispatch(Node& scene, const TouchEvent& event)
             break;
         }
     }
-    tellWatchers(event.phase, heard);
+    tellWatchers(event.phase, audiences);
+    audiences_ = std::move(audiences);
 }
 
 void InputDispatcher::cancel(int id)
 {
     if (const auto entry = fingers_.extract(id)) {
         tell(entry.mapped(), &TouchListener::cancelled);
-        tellWatchers(TouchPhase::cancelled, {entry.mapped()});
+        Audiences audiences;
+        audiences.add(entry.mapped());
+        tellWatchers(TouchPhase::cancelled, audiences);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 
 #include <map>
+#include <span>
 
 namespace engine {
 
@@ -36,15 +37,33 @@ private:
 
     using Callback = std::function<void(const Touch&)> TouchListener::*;
 
+    /// A node that hears the touches of one event all at once, and those touches.
+    struct Audience {
+        Handle<Node> node;
+        std::vector<Touch> touches;
+    };
+
+    /// The audiences of one event, in the room of those of an earlier one: a finger that moves
+    /// is heard in every tick.
+    struct Audiences {
+        std::vector<Audience> each;
+        std::size_t count = 0;
+
+        /// Gives the finger's touch to each of its watchers' audiences.
+        void add(const Finger& finger);
+        std::span<const Audience> heard() const { return std::span(each).first(count); }
+    };
+
     static void collectTopmostFirst(Node& node, const std::function<bool(const Node&)>& isOpen,
                                     std::vector<Node*>& nodes);
     static Finger claim(Node& scene, const Touch& touch);
     static void tell(const Finger& finger, Callback callback);
     static void offerTakeOver(Finger& finger);
-    static void tellWatchers(TouchPhase phase, const std::vector<Finger>& fingers);
+    static void tellWatchers(TouchPhase phase, const Audiences& audiences);
     void cancel(int id);
 
     std::map<int, Finger> fingers_;
+    Audiences audiences_;
 };
 
 } // namespace engine
