@@ -11,28 +11,47 @@
 
 namespace engine {
 
+namespace {
+
+/// The C library's own starting point for a block that comes fresh from the system.
+constexpr int largeBlock = 128 << 10;
+
+} // namespace
+
 void returnLargeBlocksToTheSystem()
 {
 #ifdef __GLIBC__
     // The library's own starting points; setting them also stops them from moving, and puts back
     // those that the blocks freed before may have raised.
-    constexpr int largeBlock = 128 << 10;
     mallopt(M_MMAP_THRESHOLD, largeBlock);
     mallopt(M_TRIM_THRESHOLD, largeBlock);
 #endif
 }
 
-RoomInTheHeap::RoomInTheHeap(std::size_t bytes) : bytes_(bytes)
+namespace {
+
+/// Serves blocks of up to `bytes` from the heap and keeps as much free in it.
+void keepInTheHeap([[maybe_unused]] std::size_t bytes)
 {
 #ifdef __GLIBC__
-    // Above the room, so that it comes from the heap and goes back to it whole, and so that the
-    // blocks that take it are served there too.
-    const int kept = static_cast<int>(2 * bytes);
-    mallopt(M_MMAP_THRESHOLD, kept);
-    mallopt(M_TRIM_THRESHOLD, kept);
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(bytes));
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(bytes));
 #endif
+}
+
+} // namespace
+
+RoomInTheHeap::RoomInTheHeap(std::size_t bytes) : bytes_(bytes)
+{
+    keepInTheHeap(2 * bytes);
     block_ =
         static_cast<std::byte*>(std::malloc(bytes)); // NOLINT(*-no-malloc): for the heap itself
+    // While the window is made, the driver's large blocks come fresh from the system, as they do
+    // once the room is released: kept in the heap when they are freed, their pages would go to the
+    // next blocks there, which hold them whether they use them or not (6 MB more at the splash).
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
+#endif
 }
 
 RoomInTheHeap::~RoomInTheHeap()
@@ -56,6 +75,9 @@ void RoomInTheHeap::handOver()
 {
     if (touching_.joinable())
         touching_.join();
+    if (!block_)
+        return;
+    keepInTheHeap(2 * bytes_);
     std::free(block_); // NOLINT(*-no-malloc)
     block_ = nullptr;
 }

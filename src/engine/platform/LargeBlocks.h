@@ -21,8 +21,8 @@ void returnFreePages();
 /// Room in the heap for the blocks that the main thread takes next, with its pages touched
 /// beforehand on a thread of their own. A fresh page costs the thread that first writes it some
 /// 2.5 µs here, while the system hands it out and clears it; the first frame takes about 2,000 of
-/// them, most in the driver's copy of the splash's photograph and in its first draw. From its
-/// making until `release`, large blocks come from the heap and freed ones stay in it, so that
+/// them, most in the driver's copy of the splash's photograph and in its first draw. From
+/// `handOver` until `release`, large blocks come from the heap and freed ones stay in it, so that
 /// those blocks find this room.
 class RoomInTheHeap {
 public:
