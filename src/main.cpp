@@ -31,6 +31,10 @@ constexpr Platform thisPlatform = Platform::desktop;
 /// Where the driver's binaries of the shaders are kept, in the writable folder.
 constexpr std::string_view shaderFolder = "shaders";
 
+/// Enough for what the main thread takes from the heap for the first frame: the driver's copy of
+/// the splash's photograph (3.6 MB at four bytes a pixel) and what its first draw sets up.
+constexpr std::size_t firstFrameHeap = std::size_t{8} << 20;
+
 struct Options {
     std::string saveDir;
     std::string size;
@@ -47,14 +51,17 @@ void play(const Options& options, Log& log)
                                                           : std::filesystem::path(options.saveDir),
                                   DEFAULT_VERSION_CODE, log);
 
-    // The splash's pictures are decoded while the window and its drawing context are made.
+    // The splash's pictures are decoded, and the heap readied for the first frame, while the
+    // window and its drawing context are made.
     const ResourceReader reader(files, log);
     std::vector<std::pair<std::string_view, std::future<Image>>> firstPictures;
+    RoomInTheHeap firstFrameRoom(firstFrameHeap);
     Window window(wanted, [&] {
+        firstFrameRoom.touchMeanwhile();
         for (const std::string_view path : SplashLayer::firstPictures)
             firstPictures.emplace_back(path, decodeInBackground(reader, std::string(path)));
     });
-    returnLargeBlocksToTheSystem();
+    firstFrameRoom.handOver();
     Renderer renderer(files, log, greyShader, files.writableFolder() / shaderFolder);
     LateAudio audio([&] { return openAudio(files, log); });
     const SystemClock clock;
@@ -67,6 +74,7 @@ void play(const Options& options, Log& log)
         game.assets.textures.expect(path, std::move(image));
     game.app.run();
     runMainLoop(game, window, renderer, signals, [&] {
+        firstFrameRoom.release();
         audio.open();
         renderer.keepNewPrograms();
     });

@@ -44,9 +44,14 @@ void runMainLoop(Game& game, Window& window, Renderer& renderer, const QuitSigna
     FrameRateDisplay frameRate;
     DrawList frame;
 
+    // The first frame is drawn before the window's events are read: nothing that the player does
+    // can show in it, and the first reading of them takes a millisecond or so.
+    bool firstFrame = true;
     while (!game.director.hasEnded() && !signals.hasArrived()) {
-        for (const InputEvent& input : window.pollEvents())
-            game.handle(input);
+        if (!std::exchange(firstFrame, false)) {
+            for (const InputEvent& input : window.pollEvents())
+                game.handle(input);
+        }
         for (int ticks = pacer.beginFrame(steadyNow()); ticks > 0; --ticks)
             game.tick();
 
