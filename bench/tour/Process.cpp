@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <string>
@@ -33,6 +34,14 @@ double statusMegabytes(std::string_view key)
 
 Seconds age()
 {
+    // The launcher's clock, where it gave it, is read to the microsecond; the system's count of a
+    // process's start is in hundredths of a second, which would blur a first frame of 0.13 s.
+    if (const char* launched = std::getenv("LAUNCHED_AT")) {
+        char* end = nullptr;
+        const double seconds = std::strtod(launched, &end);
+        if (end != launched && *end == '\0')
+            return read(CLOCK_REALTIME) - Seconds(seconds);
+    }
     constexpr int startTimeField = 22;
     std::ifstream stat("/proc/self/stat");
     std::string field;

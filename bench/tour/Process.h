@@ -6,7 +6,9 @@
 
 namespace orbilune::process {
 
-/// Since it was launched, to a hundredth of a second.
+/// Since it was launched: to a microsecond where the launcher put the time of the launch in
+/// LAUNCHED_AT (seconds of the real-time clock, as bash's EPOCHREALTIME gives them), else to a
+/// hundredth of a second.
 engine::Seconds age();
 
 /// Of all its threads, which include those of a software renderer.
