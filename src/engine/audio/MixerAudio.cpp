@@ -5,6 +5,7 @@
 #include "engine/audio/Voices.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/LateLibrary.h"
 #include "engine/platform/MutedStderr.h"
 
 #include <SDL.h>
@@ -163,7 +164,7 @@ private:
 std::unique_ptr<AudioEngine> openAudio(const Files& files, Log& log)
 {
     std::string failure;
-    const MixerLibrary* mixer = loadMixer(failure);
+    const MixerLibrary* mixer = loadLate<MixerLibrary>(failure);
     if (!mixer) {
         log.warning("No sound mixer ({}); the game runs silent", failure);
         return std::make_unique<SilentAudio>();

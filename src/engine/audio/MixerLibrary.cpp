@@ -4,9 +4,7 @@
 
 namespace engine {
 
-namespace {
-
-bool findAll(LateLibrary& library, MixerLibrary& mixer)
+bool MixerLibrary::findAll(LateLibrary& library, MixerLibrary& mixer)
 {
     return library.find("Mix_OpenAudioDevice", mixer.openAudioDevice) &&
            library.find("Mix_CloseAudio", mixer.closeAudio) &&
@@ -22,14 +20,6 @@ bool findAll(LateLibrary& library, MixerLibrary& mixer)
            library.find("Mix_FreeChunk", mixer.freeEffect) &&
            library.find("Mix_PlayChannelTimed", mixer.playEffect) &&
            library.find("Mix_Volume", mixer.volume);
-}
-
-} // namespace
-
-const MixerLibrary* loadMixer(std::string& failure)
-{
-    static const LateFunctions<MixerLibrary> loaded(companionLibraryFile("SDL2_mixer"), findAll);
-    return loaded.get(failure);
 }
 
 } // namespace engine

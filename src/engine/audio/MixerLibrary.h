@@ -2,14 +2,19 @@
 
 #include <SDL_mixer.h>
 
-#include <string>
+#include <string_view>
 
 namespace engine {
 
-/// The functions of SDL_mixer that the sound uses. The library is a `LateLibrary`, loaded when the
-/// sound card is first opened, after the first frame: its codecs and MIDI synthesiser bring some
-/// twenty libraries with them.
+class LateLibrary;
+
+/// The functions of SDL_mixer that the sound uses, as `loadLate` loads them: when the sound card is
+/// first opened, after the first frame, for its codecs and MIDI synthesiser bring some twenty
+/// libraries with them.
 struct MixerLibrary {
+    static constexpr std::string_view companion = "SDL2_mixer";
+    static bool findAll(LateLibrary& library, MixerLibrary& mixer);
+
     decltype(&Mix_OpenAudioDevice) openAudioDevice = nullptr;
     decltype(&Mix_CloseAudio) closeAudio = nullptr;
     decltype(&Mix_Quit) quit = nullptr;
@@ -25,9 +30,5 @@ struct MixerLibrary {
     decltype(&Mix_PlayChannelTimed) playEffect = nullptr;
     decltype(&Mix_Volume) volume = nullptr;
 };
-
-/// Loads the mixer the first time, and answers it, or nothing when it or one of its functions
-/// cannot be found; `failure` then says why. Any thread may call it.
-const MixerLibrary* loadMixer(std::string& failure);
 
 } // namespace engine

@@ -4,9 +4,7 @@
 
 namespace engine {
 
-namespace {
-
-bool findAll(LateLibrary& library, FontLibrary& fonts)
+bool FontLibrary::findAll(LateLibrary& library, FontLibrary& fonts)
 {
     return library.find("TTF_Init", fonts.init) && library.find("TTF_Quit", fonts.quit) &&
            library.find("TTF_OpenFontRW", fonts.openFont) &&
@@ -17,14 +15,6 @@ bool findAll(LateLibrary& library, FontLibrary& fonts)
            library.find("TTF_GlyphIsProvided32", fonts.hasGlyph) &&
            library.find("TTF_GlyphMetrics32", fonts.glyphMetrics) &&
            library.find("TTF_RenderGlyph32_Blended", fonts.renderGlyph);
-}
-
-} // namespace
-
-const FontLibrary* loadFontLibrary(std::string& failure)
-{
-    static const LateFunctions<FontLibrary> loaded(companionLibraryFile("SDL2_ttf"), findAll);
-    return loaded.get(failure);
 }
 
 } // namespace engine

@@ -2,14 +2,19 @@
 
 #include <SDL_ttf.h>
 
-#include <string>
+#include <string_view>
 
 namespace engine {
 
-/// The functions of SDL_ttf that the system font uses. The library is a `LateLibrary`, loaded when
-/// the first font is opened, after the first frame: its shaper and rasteriser bring some eight
-/// libraries with them.
+class LateLibrary;
+
+/// The functions of SDL_ttf that the system font uses, as `loadLate` loads them: when the first
+/// font is opened, after the first frame, for its shaper and rasteriser bring some eight libraries
+/// with them.
 struct FontLibrary {
+    static constexpr std::string_view companion = "SDL2_ttf";
+    static bool findAll(LateLibrary& library, FontLibrary& fonts);
+
     decltype(&TTF_Init) init = nullptr;
     decltype(&TTF_Quit) quit = nullptr;
     decltype(&TTF_OpenFontRW) openFont = nullptr;
@@ -21,9 +26,5 @@ struct FontLibrary {
     decltype(&TTF_GlyphMetrics32) glyphMetrics = nullptr;
     decltype(&TTF_RenderGlyph32_Blended) renderGlyph = nullptr;
 };
-
-/// Loads the font library the first time, and answers it, or nothing when it or one of its
-/// functions cannot be found; `failure` then says why. Any thread may call it.
-const FontLibrary* loadFontLibrary(std::string& failure);
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/gfx/Font.h"
 #include "engine/gfx/FontLibrary.h"
+#include "engine/platform/LateLibrary.h"
 
 #include <fmt/core.h>
 
@@ -154,7 +155,7 @@ private:
 FontPtr loadSystemFont(std::string_view path, int size, const ResourceReader& reader)
 {
     std::string failure;
-    const FontLibrary* ttf = loadFontLibrary(failure);
+    const FontLibrary* ttf = loadLate<FontLibrary>(failure);
     if (!ttf)
         throw std::runtime_error("no font library: " + failure);
     const auto face = std::make_shared<Face>(*ttf, reader.read(path), size);

@@ -68,4 +68,15 @@ private:
     std::string failure_;
 };
 
+/// Loads the companion library of `Functions` the first time, from any thread, and answers its
+/// functions, or nothing when the library or one of them cannot be found; `failure` then says why.
+/// `Functions` names the library in `companion` and finds its functions with `findAll`.
+template <class Functions>
+const Functions* loadLate(std::string& failure)
+{
+    static const LateFunctions<Functions> loaded(companionLibraryFile(Functions::companion),
+                                                 &Functions::findAll);
+    return loaded.get(failure);
+}
+
 } // namespace engine
