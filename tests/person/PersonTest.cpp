@@ -1,5 +1,5 @@
 // The campaign as a person flies it, with the campaign test's gear: the fights of the difficulty
-// program, ten seeds a level, a scene or an activity at a time. Every group is held to the
+// program, ten seeds a level, a few scenes or activities at a time. Every case is held to the
 // shortfalls that it has, none at present, so that a change for the worse shows as much as one
 // that mends.
 
@@ -19,34 +19,56 @@ constexpr int seedCount = 10;
 /// Fights at once, each in a process of its own, as ctest is told.
 constexpr int jobs = PROCESSORS;
 
-/// The levels whose figures are held against each other, and what they still miss.
-struct Group {
+/// Levels from `first` to `last`, whole scenes or activities, whose figures are held against
+/// each other.
+struct Levels {
     int first;
     int last;
+};
+
+/// The levels that one case flies, and what they still miss. A case's pilots share their games
+/// and its last fights leave processors idle, so the groups come a few to a case, about as many
+/// fights in each as in the longest scene.
+struct Case {
+    std::vector<Levels> groups;
     std::vector<std::string> shortfalls;
 };
 
-const std::vector<Group> groups{
-    {1, 4, {}},   {5, 11, {}},  {12, 18, {}},     {19, 25, {}},     {26, 35, {}},
-    {36, 45, {}}, {46, 51, {}}, {1001, 1003, {}}, {1004, 1006, {}}, {1007, 1009, {}},
+const std::vector<Case> cases{
+    {{{36, 45}}, {}},
+    {{{26, 35}, {1, 4}}, {}},
+    {{{46, 51}, {1001, 1003}}, {}},
+    {{{12, 18}, {1004, 1009}}, {}},
+    {{{5, 11}, {19, 25}}, {}},
 };
 
-void PrintTo(const Group& group, std::ostream* out)
+std::string nameOf(const Case& flown)
 {
-    *out << fmt::format("levels {} to {}", group.first, group.last);
+    std::string name;
+    for (const Levels& group : flown.groups)
+        name += fmt::format("{}Levels{}To{}", name.empty() ? "" : "And", group.first, group.last);
+    return name;
 }
 
-std::string groupName(const TestParamInfo<Group>& group)
+void PrintTo(const Case& flown, std::ostream* out)
 {
-    return fmt::format("Levels{}To{}", group.param.first, group.param.last);
+    *out << nameOf(flown);
 }
 
-class AsAPersonFliesIt : public TestWithParam<Group> {};
+std::string caseName(const TestParamInfo<Case>& flown)
+{
+    return nameOf(flown.param);
+}
+
+class AsAPersonFliesIt : public TestWithParam<Case> {};
 
 TEST_P(AsAPersonFliesIt, TheLevelsMeetTheTargets)
 {
-    std::vector<int> levels(static_cast<std::size_t>(GetParam().last - GetParam().first + 1));
-    std::iota(levels.begin(), levels.end(), GetParam().first);
+    std::vector<int> levels;
+    for (const Levels& group : GetParam().groups) {
+        for (int level = group.first; level <= group.last; ++level)
+            levels.push_back(level);
+    }
     std::vector<std::uint64_t> seeds(seedCount);
     std::iota(seeds.begin(), seeds.end(), 1);
     const std::vector<Trial> trials = trialsOf(levels, seeds);
@@ -59,6 +81,6 @@ TEST_P(AsAPersonFliesIt, TheLevelsMeetTheTargets)
     EXPECT_THAT(found, UnorderedElementsAreArray(GetParam().shortfalls)) << tableOf(figures);
 }
 
-INSTANTIATE_TEST_SUITE_P(Campaign, AsAPersonFliesIt, ValuesIn(groups), groupName);
+INSTANTIATE_TEST_SUITE_P(Campaign, AsAPersonFliesIt, ValuesIn(cases), caseName);
 
 } // namespace
