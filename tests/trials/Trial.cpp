@@ -72,9 +72,21 @@ bool inCopy(std::string_view what, const std::function<bool()>& work)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+/// Runs `work` as `inCopy` does, but in this process: for the last work of a copy, which ends with
+/// it, so that no further copy is made and torn down for it.
+bool inPlace(std::string_view what, const std::function<bool()>& work)
+{
+    try {
+        return work() && !testing::Test::HasFailure();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: {}\n", what, error.what());
+    }
+    return false;
+}
+
 /// What a pilot, a process that flies trials one after another, tells the process of the trials:
 /// that it wants a trial, or how one went. Each is one message on their link, which the pilot
-/// answers with the number of a trial, or -1 for none, where it asked for one.
+/// answers with a `Given` where it asked for one.
 struct Report {
     enum class Kind : std::int32_t {
         anyTrial,   ///< It has no battle ready and takes a trial of any sortie.
@@ -86,27 +98,43 @@ struct Report {
     TrialResult result;
 };
 
+/// A trial handed to a pilot: its number, or -1 for none, and whether it is the last of its
+/// sortie that the pilot is given.
+struct Given {
+    std::int32_t trial = -1;
+    std::int32_t isLast = 0;
+};
+
+/// A trial handed to a pilot, with `isLast` set where no more of its sortie follow it there.
+struct Handed {
+    std::size_t trial;
+    bool isLast;
+};
+
 void send(int link, const Report& report)
 {
     if (write(link, &report, sizeof report) != sizeof report)
         throw std::runtime_error("the trials are no longer waiting");
 }
 
-std::optional<std::size_t> ask(int link, Report::Kind wish)
+std::optional<Handed> ask(int link, Report::Kind wish)
 {
     send(link, {.kind = wish});
-    std::int32_t trial = -1;
-    if (read(link, &trial, sizeof trial) != sizeof trial)
+    Given given;
+    if (read(link, &given, sizeof given) != sizeof given)
         throw std::runtime_error("the trials are no longer waiting");
-    return trial < 0 ? std::nullopt : std::optional(static_cast<std::size_t>(trial));
+    if (given.trial < 0)
+        return std::nullopt;
+    return Handed{static_cast<std::size_t>(given.trial), given.isLast != 0};
 }
 
 /// Takes the level of trial `first` into battle from the hub, and flies it, and every further
-/// trial of its sortie that it is given, on from there in a copy each. Up to the pilot's first
-/// touch the seed plays no part, so every seed meets the same battle.
-bool flySortie(CampaignGame& player, std::span<const Trial> trials, std::size_t first, int link)
+/// trial of its sortie that it is given, on from there in a copy each; the last one it flies in
+/// this process, which ends after it. Up to the pilot's first touch the seed plays no part, so
+/// every seed meets the same battle.
+bool flySortie(CampaignGame& player, std::span<const Trial> trials, Handed first, int link)
 {
-    const Trial& sortie = trials[first];
+    const Trial& sortie = trials[first.trial];
     player.turnTo(sortie.level);
     if (sortie.outfit == Outfit::matching)
         player.wearMatchingGear();
@@ -115,17 +143,19 @@ bool flySortie(CampaignGame& player, std::span<const Trial> trials, std::size_t 
     const int scene = player.game().tables().dataLevel.getLevel(sortie.level).value().sceneID;
     const double gearPower = combatPower(player.profile());
 
-    for (std::optional<std::size_t> trial = first; trial;
-         trial = ask(link, Report::Kind::sameSortie)) {
-        const std::uint64_t seed = trials[*trial].seed;
-        const bool isFlown = inCopy(fmt::format("level {} seed {}", sortie.level, seed), [&] {
+    for (std::optional<Handed> trial = first; trial; trial = ask(link, Report::Kind::sameSortie)) {
+        const std::uint64_t seed = trials[trial->trial].seed;
+        const auto flight = [&] {
             const FightResult fight = player.fightAsPerson(seed);
             send(link, {Report::Kind::flown,
-                        static_cast<std::int32_t>(*trial),
+                        static_cast<std::int32_t>(trial->trial),
                         {fight, player.enemyPower(), gearPower, scene}});
             return true;
-        });
-        if (!isFlown)
+        };
+        const std::string what = fmt::format("level {} seed {}", sortie.level, seed);
+        if (trial->isLast)
+            return inPlace(what, flight);
+        if (!inCopy(what, flight))
             return false;
     }
     return true;
@@ -137,8 +167,8 @@ bool fly(std::span<const Trial> trials, int link)
 {
     std::optional<CampaignGame> player;
     std::optional<engine::Size> screen;
-    while (const std::optional<std::size_t> trial = ask(link, Report::Kind::anyTrial)) {
-        const int level = trials[*trial].level;
+    while (const std::optional<Handed> trial = ask(link, Report::Kind::anyTrial)) {
+        const int level = trials[trial->trial].level;
         if (screen != CampaignGame::screenFor(level)) {
             player.reset();
             player.emplace(level);
@@ -199,7 +229,7 @@ public:
         }
     }
 
-    std::optional<std::size_t> anyTrial(std::size_t pilot)
+    std::optional<Handed> anyTrial(std::size_t pilot)
     {
         const std::optional<engine::Size> screen = pilots_[pilot].screen;
         const auto isHeld = [&](const Progress& sortie) {
@@ -217,7 +247,7 @@ public:
         return sameSortie(pilot);
     }
 
-    std::optional<std::size_t> sameSortie(std::size_t pilot)
+    std::optional<Handed> sameSortie(std::size_t pilot)
     {
         Assignment& assignment = pilots_[pilot];
         if (!assignment.sortie)
@@ -227,7 +257,9 @@ public:
             assignment.sortie.reset();
             return std::nullopt;
         }
-        return sortie.trials[sortie.given++];
+        const std::size_t trial = sortie.trials[sortie.given++];
+        // No pilot joins a sortie that has none left, so this pilot is given no more of it.
+        return Handed{trial, sortie.left() == 0};
     }
 
 private:
@@ -274,11 +306,12 @@ private:
     std::vector<Assignment> pilots_;
 };
 
-void answer(int link, std::optional<std::size_t> trial)
+void answer(int link, std::optional<Handed> trial)
 {
-    const std::int32_t number = trial ? static_cast<std::int32_t>(*trial) : -1;
+    const Given given =
+        trial ? Given{static_cast<std::int32_t>(trial->trial), trial->isLast} : Given{};
     // A pilot that is gone is seen when its link is read.
-    send(link, &number, sizeof number, MSG_NOSIGNAL);
+    send(link, &given, sizeof given, MSG_NOSIGNAL);
 }
 
 } // namespace
