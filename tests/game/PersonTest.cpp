@@ -42,7 +42,7 @@ TEST(Person, ActsOnAViewAQuarterOfASecondOldAndSupposesThatThingsFlyStraightOn)
                          {{Rect::around(enemy, {40, 40}), velocity}}});
     }
     // A bullet that is new in the last look has not been seen yet.
-    views.back().bullets.push_back({std::make_shared<bool>(), movingAt({320, 600}, {0, -5})});
+    views.back().bullets.push_back({std::nullopt, movingAt({320, 600}, {0, -5})});
 
     const Perceived seen = perceiveAll(person, views);
     EXPECT_THAT(seen.bullets, IsEmpty());
@@ -63,7 +63,7 @@ TEST(Person, CannotSeeWhatLiesUnderItsThumb)
     for (const auto& [offset, isSeen] : cases) {
         Person person(1);
         const Vec2 at = fighter + offset;
-        const View view{fighter, {{std::make_shared<bool>(), movingAt(at, {0, 0})}}, {}, {}};
+        const View view{fighter, {{std::nullopt, movingAt(at, {0, 0})}}, {}, {}};
         EXPECT_EQ(perceiveAll(person, std::vector(6, view)).bullets.size(), isSeen ? 1U : 0U)
             << offset.x << ", " << offset.y;
     }
@@ -84,13 +84,16 @@ TEST(Person, CannotSeeWhatLiesUnderItsThumb)
 std::vector<double> misjudgedHeadings(std::uint64_t seed)
 {
     std::vector<SeenBullet> bullets;
-    for (int i = 0; i < 20; ++i)
-        bullets.push_back({std::make_shared<bool>(), movingAt({30.0 * i, 900}, {0, -5})});
+    for (std::size_t i = 0; i < 20; ++i)
+        bullets.push_back({std::nullopt, movingAt({30.0 * i, 900}, {0, -5})});
 
     Person person(seed);
     std::vector<double> headings;
     for (int look = 0; look < 12; ++look) {
         const Perceived seen = person.perceive({fighter, bullets, {}, {}}, ticksBetweenLooks);
+        // From the second look on, each bullet is the one at its place in the look before.
+        for (std::size_t i = 0; i < bullets.size(); ++i)
+            bullets[i].before = i;
         if (look == 6 || look == 11) {
             for (const Threat& bullet : seen.bullets) {
                 EXPECT_NEAR(length(bullet.velocity), 5, 1e-9);
@@ -114,6 +117,32 @@ TEST(Person, MisjudgesEachBulletsHeadingByAFewDegreesAndKeepsToIt)
     EXPECT_THAT(errors, AllOf(Contains(Lt(-1)), Contains(Gt(1))));
     EXPECT_EQ(misjudgedHeadings(1), headings);
     EXPECT_NE(misjudgedHeadings(2), headings);
+}
+
+TEST(Person, KeepsEachBulletsMistakeWhileOthersComeAndGo)
+{
+    // Two bullets, of which the first goes, and a third comes after the second.
+    const Threat falling = movingAt({300, 900}, {0, -5});
+    std::vector<std::vector<SeenBullet>> looks(7, {{0, falling}, {1, falling}});
+    looks.front() = {{std::nullopt, falling}, {std::nullopt, falling}};
+    looks.push_back({{1, falling}, {std::nullopt, falling}});
+    looks.resize(13, {{0, falling}, {1, falling}});
+
+    // A look acts on the view of five looks before, so these are of the first and the eighth.
+    Person person(3);
+    std::vector<std::vector<Vec2>> judged;
+    for (std::size_t look = 0; look < looks.size(); ++look) {
+        const Perceived& seen = person.perceive({fighter, looks[look], {}, {}}, ticksBetweenLooks);
+        if (look == 6 || look == 12) {
+            judged.emplace_back();
+            for (const Threat& bullet : seen.bullets)
+                judged.back().push_back(bullet.velocity);
+        }
+    }
+    ASSERT_THAT(judged, ElementsAre(SizeIs(2), SizeIs(2)));
+    EXPECT_NE(judged[0][1], falling.velocity);
+    EXPECT_EQ(judged[1][0], judged[0][1]);
+    EXPECT_THAT(judged[1][1], AllOf(Ne(judged[0][0]), Ne(judged[0][1])));
 }
 
 TEST(Person, TremblesByAFewUnitsAsItsSeedSays)

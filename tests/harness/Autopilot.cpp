@@ -141,11 +141,12 @@ View Autopilot::see(View view)
     view.fighter = field_.fighter.position();
     const auto bullets = field_.enemyBullets.members();
     view.bullets.reserve(bullets.size());
+    // The bullets come first in the sightings, so a bullet's place among them is its place
+    // among the bullets of the view.
     for (const Bullet& bullet : bullets) {
         if (bullet.isActive()) {
-            const Vec2 velocity = follow(bullet);
-            view.bullets.push_back(
-                {seen_.back().thing, fear(Rect::around(bullet.position(), {}), velocity)});
+            const auto [velocity, before] = follow(bullet);
+            view.bullets.push_back({before, fear(Rect::around(bullet.position(), {}), velocity)});
         }
     }
 
@@ -153,7 +154,7 @@ View Autopilot::see(View view)
     for (const Enemy& enemy : field_.enemies.members()) {
         if (!enemy.isEligible() || !enemy.getBox().grown(hullReach * 4).intersects(area_))
             continue;
-        const Vec2 velocity = follow(enemy);
+        const Vec2 velocity = follow(enemy).velocity;
         view.others.push_back({enemy.getBox(), fear(enemy.getBox(), velocity)});
         view.targets.push_back({enemy.getBox(), velocity});
         lookAtBeams(enemy, velocity, warnings, view.others);
@@ -178,17 +179,19 @@ void Autopilot::lookAtBeams(const Enemy& enemy, Vec2 velocity, std::vector<Warni
     }
 }
 
-Vec2 Autopilot::follow(const Node& thing)
+Autopilot::Followed Autopilot::follow(const Node& thing)
 {
     const Vec2 position = thing.position();
     seen_.push_back({thing.presence(), position});
     for (std::size_t slot = slotOf(seen_.back().thing.get()); slots_[slot] != 0;
          slot = (slot + 1) & (slots_.size() - 1)) {
-        const Sighting& before = seenBefore_[slots_[slot] - 1];
-        if (before.thing == seen_.back().thing)
-            return (position - before.position) / static_cast<double>(ticksBetweenLooks);
+        const std::size_t before = slots_[slot] - 1;
+        if (seenBefore_[before].thing == seen_.back().thing) {
+            const Vec2 moved = position - seenBefore_[before].position;
+            return {moved / static_cast<double>(ticksBetweenLooks), before};
+        }
     }
-    return {0, 0};
+    return {{0, 0}, std::nullopt};
 }
 
 std::size_t Autopilot::slotOf(const bool* thing) const

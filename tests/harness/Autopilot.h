@@ -4,6 +4,7 @@
 #include "harness/Person.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -28,6 +29,9 @@ public:
     void letGo();
 
 private:
+    /// Unlike a node's address, this is never taken over by a later one.
+    using Identity = std::shared_ptr<const bool>;
+
     /// Where something was at the last look, which is how its speed is known.
     struct Sighting {
         Identity thing;
@@ -39,6 +43,12 @@ private:
         int since;
     };
 
+    /// How a thing has moved since the last look, and where it is among that look's sightings.
+    struct Followed {
+        engine::Vec2 velocity;
+        std::optional<std::size_t> before;
+    };
+
     void answerTip();
     void steer();
 
@@ -47,8 +57,8 @@ private:
     View see(View view);
     void lookAtBeams(const Enemy& enemy, engine::Vec2 velocity, std::vector<Warning>& warnings,
                      std::vector<Sight>& sights) const;
-    /// Notes where it is, and answers its velocity since the last look.
-    engine::Vec2 follow(const engine::Node& thing);
+    /// Notes where it is, and finds it at the last look.
+    Followed follow(const engine::Node& thing);
     /// Where the things of the last look are found in `slots_`.
     void indexSeenBefore();
     std::size_t slotOf(const bool* thing) const;

@@ -61,26 +61,28 @@ const Perceived& Person::perceive(View now, int ticksBetweenLooks)
 {
     memory_.push_back(std::move(now));
     const std::size_t lag = reactionTicks / ticksBetweenLooks;
+    // The view acted on is the first until the memory is full, and then moves on by a look.
+    const bool isMovedOn = memory_.size() == 1 || memory_.size() > lag + 1;
     while (memory_.size() > lag + 1) {
         spare_ = std::move(memory_.front());
         memory_.pop_front();
     }
 
     const View& then = memory_.front();
-    ++looks_;
+    if (isMovedOn)
+        carryMistakesTo(then);
     const double age = static_cast<double>((memory_.size() - 1) * ticksBetweenLooks);
     Perceived& seen = perceived_;
     seen.bullets.clear();
     seen.others.clear();
     seen.targets.clear();
-    for (const SeenBullet& bullet : then.bullets) {
-        Threat threat = bullet.threat;
-        threat.velocity = misjudged(bullet.bullet, threat.velocity);
+    for (std::size_t i = 0; i < then.bullets.size(); ++i) {
+        Threat threat = then.bullets[i].threat;
+        threat.velocity = misjudged(misjudgements_[i], threat.velocity);
         if (const auto carried =
                 carriedOn(Rect::around(threat.position, {}), threat, then.fighter, age))
             seen.bullets.push_back(*carried);
     }
-    std::erase_if(misjudgements_, [&](const auto& known) { return known.second.look != looks_; });
     for (const Sight& other : then.others) {
         if (const auto threat = carriedOn(other.box, other.threat, then.fighter, age))
             seen.others.push_back(*threat);
@@ -111,16 +113,22 @@ Vec2 Person::tremor()
     return direction(random_.between(0, 360)) * radius;
 }
 
-Vec2 Person::misjudged(const Identity& bullet, Vec2 velocity)
+void Person::carryMistakesTo(const View& view)
 {
-    const auto [known, isNew] = misjudgements_.try_emplace(bullet);
-    Misjudgement& mistake = known->second;
-    mistake.look = looks_;
-    if (isNew)
-        mistake.degrees = random_.between(-headingError, headingError);
+    std::swap(misjudgements_, lastMisjudgements_);
+    misjudgements_.clear();
+    for (const SeenBullet& bullet : view.bullets) {
+        misjudgements_.push_back(bullet.before
+                                     ? lastMisjudgements_[*bullet.before]
+                                     : Misjudgement{random_.between(-headingError, headingError)});
+    }
+}
+
+Vec2 Person::misjudged(Misjudgement& mistake, Vec2 velocity)
+{
     // The very same bits: a heading of minus nought is not one of nought.
-    if (isNew || std::bit_cast<std::array<std::uint64_t, 2>>(velocity) !=
-                     std::bit_cast<std::array<std::uint64_t, 2>>(mistake.seen)) {
+    if (!mistake.seen || std::bit_cast<std::array<std::uint64_t, 2>>(velocity) !=
+                             std::bit_cast<std::array<std::uint64_t, 2>>(*mistake.seen)) {
         mistake.seen = velocity;
         mistake.judged = direction(heading(velocity) + mistake.degrees) * length(velocity);
     }

@@ -4,7 +4,8 @@
 #include "harness/View.h"
 
 #include <deque>
-#include <unordered_map>
+#include <optional>
+#include <vector>
 
 namespace orbilune {
 
@@ -26,26 +27,27 @@ public:
     engine::Vec2 tremor();
 
 private:
-    /// The velocity that the eye makes of a bullet's.
-    engine::Vec2 misjudged(const Identity& bullet, engine::Vec2 velocity);
-
     /// How a bullet's heading is misjudged, and the last velocity that was judged so. Most
     /// bullets fly straight on, and a velocity judged once need not be judged again.
     struct Misjudgement {
         double degrees = 0;
-        engine::Vec2 seen{0, 0};
+        std::optional<engine::Vec2> seen;
         engine::Vec2 judged{0, 0};
-        int look = 0; ///< The last look whose view held the bullet.
     };
+
+    /// The mistakes about the bullets of `view`, which follows the view acted on before.
+    void carryMistakesTo(const View& view);
+    /// The velocity that the eye makes of a bullet's.
+    static engine::Vec2 misjudged(Misjudgement& mistake, engine::Vec2 velocity);
 
     engine::Random random_;
     std::deque<View> memory_; ///< The latest last.
     View spare_;
     Perceived perceived_;
-    int looks_ = 0;
-    /// Held by identity, so that no later bullet can take over the mistake of an earlier one. A
-    /// bullet that has gone from a view never comes back, so only those of the last view are kept.
-    std::unordered_map<Identity, Misjudgement> misjudgements_;
+    /// One for each bullet of the view acted on, in its order. A bullet that has gone from a view
+    /// never comes back, so a bullet that was not in the view before is new and gets a new mistake.
+    std::vector<Misjudgement> misjudgements_;
+    std::vector<Misjudgement> lastMisjudgements_;
 };
 
 } // namespace orbilune

@@ -4,13 +4,11 @@
 
 #include "harness/Dodging.h"
 
-#include <memory>
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace orbilune {
-
-/// Unlike a node's address, this is never taken over by a later one.
-using Identity = std::shared_ptr<const bool>;
 
 /// An enemy that can be shot at.
 struct Target {
@@ -26,7 +24,8 @@ struct Sight {
 
 /// An enemy bullet, which is the only thing whose heading can be misjudged.
 struct SeenBullet {
-    Identity bullet;
+    /// Where the same bullet is among the bullets of the view of the look before, if it was there.
+    std::optional<std::size_t> before;
     Threat threat;
 };
 
