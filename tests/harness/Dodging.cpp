@@ -133,11 +133,17 @@ Box sweepOf(const Threat& threat)
 
 double danger(const Threat& threat, Vec2 from, Vec2 end, const Flight& flight)
 {
+    // A narrower berth is met only within the times that a wider one is, so once a part of the
+    // course misses a berth, it misses the rest.
+    double onTheWay = 0;
+    double atTheEnd = 0;
     double cost = 0;
     for (const Berth& berth : berths) {
-        const double onTheWay = meeting(threat, berth.margin, from, flight.velocity, 1,
-                                        std::min(flight.arrival, horizon));
-        const double atTheEnd = meeting(threat, berth.margin, end, {0, 0}, flight.arrival, horizon);
+        if (onTheWay != never)
+            onTheWay = meeting(threat, berth.margin, from, flight.velocity, 1,
+                               std::min(flight.arrival, horizon));
+        if (atTheEnd != never)
+            atTheEnd = meeting(threat, berth.margin, end, {0, 0}, flight.arrival, horizon);
         if (onTheWay == never && atTheEnd == never)
             break;
         // Both count, so that a fighter that is too near already still wants to get away.
