@@ -5,7 +5,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <optional>
 
 namespace orbilune {
 
@@ -45,11 +44,9 @@ bool isUnderThumb(const Rect& box, Vec2 fighter)
         [&](Vec2 corner) { return isUnderThumb(corner, fighter); });
 }
 
-/// Where it would be after `ticks` more, were it to fly straight on, and whether it was in sight.
-std::optional<Threat> carriedOn(const Rect& box, Threat threat, Vec2 fighter, double ticks)
+/// Where it would be after `ticks` more, were it to fly straight on.
+Threat carriedOn(Threat threat, double ticks)
 {
-    if (isUnderThumb(box, fighter))
-        return std::nullopt;
     threat.position += threat.velocity * ticks;
     threat.harmlessFor = std::max(threat.harmlessFor - ticks, 0.0);
     return threat;
@@ -76,16 +73,16 @@ const Perceived& Person::perceive(View now, int ticksBetweenLooks)
     seen.bullets.clear();
     seen.others.clear();
     seen.targets.clear();
+    // A bullet is seen as a point.
     for (std::size_t i = 0; i < then.bullets.size(); ++i) {
         Threat threat = then.bullets[i].threat;
         threat.velocity = misjudged(misjudgements_[i], threat.velocity);
-        if (const auto carried =
-                carriedOn(Rect::around(threat.position, {}), threat, then.fighter, age))
-            seen.bullets.push_back(*carried);
+        if (!isUnderThumb(threat.position, then.fighter))
+            seen.bullets.push_back(carriedOn(threat, age));
     }
     for (const Sight& other : then.others) {
-        if (const auto threat = carriedOn(other.box, other.threat, then.fighter, age))
-            seen.others.push_back(*threat);
+        if (!isUnderThumb(other.box, then.fighter))
+            seen.others.push_back(carriedOn(other.threat, age));
     }
     for (Target target : then.targets) {
         if (isUnderThumb(target.box, then.fighter))
