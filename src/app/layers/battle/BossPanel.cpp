@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 namespace orbilune {
 
 using namespace engine;
@@ -30,7 +32,12 @@ void BossPanel::report(Phase phase, double percent)
             bar->setVisible(bar == current);
     }
     current->setPercent(percent);
+    // The sign counts, as a zero below it would be written with its minus.
+    if (shownPercent_ && *shownPercent_ == percent &&
+        std::signbit(*shownPercent_) == std::signbit(percent))
+        return;
     percentage_.setText(fmt::format("{:.0f}%", percent));
+    shownPercent_ = percent;
 }
 
 } // namespace orbilune

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 namespace engine {
 class Label;
@@ -25,6 +26,9 @@ private:
     engine::Node& panel_;
     engine::Label& percentage_;
     std::array<engine::ProgressBar*, 4> bars_; ///< One for each phase, then two that no boss uses.
+    /// The percentage that the label shows: a boss is hit many times a second, and mostly the
+    /// text stays as it is.
+    std::optional<double> shownPercent_;
 };
 
 } // namespace orbilune
