@@ -26,6 +26,20 @@ private:
     std::vector<std::string>& diary_;
 };
 
+/// Removes another node as it is destroyed.
+class Remover : public Witness {
+public:
+    Remover(std::vector<std::string>& diary, std::string_view name, Node& victim)
+        : Witness(diary, name), victim_(victim)
+    {}
+    Remover(const Remover&) = delete;
+    Remover& operator=(const Remover&) = delete;
+    ~Remover() override { victim_.remove(); }
+
+private:
+    Handle<Node> victim_;
+};
+
 struct Ping {};
 struct Pong {
     int count;
@@ -53,6 +67,29 @@ TEST_F(Lifetime, ARemovedNodeExitsAtOnceAndIsDestroyedAtTheEndOfTheTick)
     tick();
     EXPECT_THAT(heard, ElementsAre("dialog enters", "button enters", "button exits", "dialog exits",
                                    "gone", "dialog destroyed", "button destroyed"));
+}
+
+TEST_F(Lifetime, ASweepDestroysTheRemovedInOrderWithWhatTheyRemoveAsTheyGo)
+{
+    Node& layer = scene().add();
+    Node& keeper = layer.add<Witness>(heard, "keeper");
+    Node& late = keeper.add<Witness>(heard, "late");
+    std::vector<Node*> members;
+    for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "h"})
+        members.push_back(&layer.add<Witness>(heard, name));
+    Node& remover = layer.add<Remover>(heard, "remover", late);
+    layer.add<Witness>(heard, "i");
+    for (Node* gone : {members[1], members[3], members[4], members[7], &remover})
+        gone->removeFromParent();
+    heard.clear();
+
+    tick();
+    // Each removed one goes as a later one takes its place, the rest at the end. The one that a
+    // destructor removes goes in the same sweep, though its parent was passed before.
+    EXPECT_THAT(heard, ElementsAre("b destroyed", "d destroyed", "e destroyed", "h destroyed",
+                                   "late exits", "remover destroyed", "late destroyed"));
+    EXPECT_EQ(layer.children().size(), 6U);
+    EXPECT_FALSE(keeper.hasChildren());
 }
 
 TEST_F(Lifetime, EachTypeOfEventHasItsOwnListenersInTheOrderTheyCame)

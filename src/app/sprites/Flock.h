@@ -23,7 +23,7 @@ public:
             T& operator*() const { return static_cast<T&>(**place); }
             Iterator& operator++()
             {
-                engine::prefetchAhead(++place, last);
+                engine::prefetchAhead(++place, last, sizeof(T));
                 return *this;
             }
             Iterator operator++(int)

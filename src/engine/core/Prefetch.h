@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 
@@ -19,11 +20,23 @@ inline void prefetch(const void* address)
 
 /// Asks for the object that `first[prefetchDistance]` points at, if that place is before `last`.
 /// A walk that calls it for each of its pointers finds each object waiting in the cache.
+///
+/// Only the start of the object is asked for, unless `bytes` says how much of it the walk reads:
+/// a bullet spans several cache lines, and a walk that reads all of them would wait for each.
 template <class Iterator>
-void prefetchAhead(Iterator first, Iterator last)
+void prefetchAhead(Iterator first, Iterator last, std::size_t bytes = 1)
 {
-    if (last - first > prefetchDistance)
-        prefetch(std::to_address(first[prefetchDistance]));
+    if (last - first <= prefetchDistance)
+        return;
+    constexpr std::size_t line = 64;
+    // Beyond a few lines the asking costs more than the waiting that it saves.
+    bytes = std::min<std::size_t>(bytes, 6 * line);
+    const auto* start = reinterpret_cast<const char*>(std::to_address(first[prefetchDistance]));
+    for (std::size_t offset = 0; offset < bytes; offset += line)
+        prefetch(start + offset);
+    // The last line may begin past the last step, as the object need not start at a line.
+    if (bytes > line)
+        prefetch(start + bytes - 1);
 }
 
 } // namespace engine

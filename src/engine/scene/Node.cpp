@@ -1,6 +1,7 @@
 // A node's place in the tree and its life. Geometry and drawing are in NodeGeometry.cpp, time and
 // listeners in NodeBehaviour.cpp.
 
+#include "engine/core/Prefetch.h"
 #include "engine/scene/NodeParts.h"
 
 #include <algorithm>
@@ -204,14 +205,35 @@ void Node::sweep()
 
     needsSweep_ = false;
     int busyGone = 0;
-    std::erase_if(children_, [&](const auto& child) {
-        if (child->isRemoved())
-            busyGone += child->busyCount_;
-        return child->isRemoved();
-    });
+    // A layer of bullets loses some each tick, and holds none that need a sweep of their own:
+    // what is left is seen to in the same walk, so that it is not visited a second time.
+    bool belowNeedsSweep = false;
+    // Keeps the ones that stay, in order, destroying each removed one as a later one takes its
+    // place and the rest at the end, as `std::erase_if` does.
+    const auto last = children_.end();
+    auto kept = children_.begin();
+    for (auto child = children_.begin(); child != last; ++child) {
+        if (last - child > prefetchDistance)
+            prefetch(&child[prefetchDistance]->life_);
+        if ((*child)->isRemoved()) {
+            busyGone += (*child)->busyCount_;
+            continue;
+        }
+        belowNeedsSweep |= (*child)->needsSweep_;
+        if (kept != child)
+            *kept = std::move(*child);
+        ++kept;
+    }
+    children_.erase(kept, last);
     addBusy(-busyGone);
-    for (const auto& child : children_)
-        child->sweep();
+    // A node that went with the removed ones may have removed another on its way, which marks
+    // this one afresh.
+    if (!belowNeedsSweep && !needsSweep_)
+        return;
+    for (const auto& child : children_) {
+        if (child->needsSweep_)
+            child->sweep();
+    }
 }
 
 } // namespace engine

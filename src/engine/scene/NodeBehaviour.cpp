@@ -1,3 +1,4 @@
+#include "engine/core/Prefetch.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/NodeParts.h"
 
@@ -87,9 +88,14 @@ void Node::collectBusy(std::vector<Node*>& nodes)
         nodes.push_back(this);
     if (busyCount_ == (behaviour_ ? 1 : 0))
         return;
-    for (const auto& child : children_) {
-        if (child->busyCount_ > 0)
-            child->collectBusy(nodes);
+    // A layer with one busy bullet among a thousand is walked through: the counts of the ones
+    // further on are asked for while this one is looked at.
+    const auto last = children_.end();
+    for (auto child = children_.begin(); child != last; ++child) {
+        if (last - child > prefetchDistance)
+            prefetch(&child[prefetchDistance]->busyCount_);
+        if ((*child)->busyCount_ > 0)
+            (*child)->collectBusy(nodes);
     }
 }
 
