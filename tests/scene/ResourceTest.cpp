@@ -176,6 +176,14 @@ TEST_F(Resources, ASheetThatLayoutsNameGoesWithTheLastOfThemUnlessItWasAddedToo)
     shown.setFrame(nullptr);
     assets.release();
     EXPECT_FALSE(assets.textures.has(rippleTexture));
+
+    // Adding a held sheet, once or again, keeps it past its hold.
+    SheetHold hold = assets.frames.hold(rippleSheet);
+    assets.frames.addSheet(rippleSheet);
+    assets.frames.addSheet(rippleSheet);
+    hold.reset();
+    assets.release();
+    EXPECT_TRUE(assets.frames.find("TE_0007.png"));
 }
 
 TEST_F(Resources, ALayoutThatNamesAPageOfASharedSheetTakesOnlyThatPage)

@@ -114,6 +114,12 @@ struct Keeping {
 
 void FrameCache::addSheet(std::string_view list, std::string_view texture)
 {
+    // Each pick-up, enemy and gun asks again for a sheet that is mostly loaded long since.
+    if (!pages_.contains(list) && sheets_.contains(list)) {
+        if (const auto held = onlyHeld_.find(list); held != onlyHeld_.end())
+            onlyHeld_.erase(held);
+        return;
+    }
     addSheets(sheetsOf(list, texture));
 }
 
