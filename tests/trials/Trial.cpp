@@ -49,31 +49,8 @@ void expectNoOtherThread()
         throw std::runtime_error("a game cannot be copied while a background load runs");
 }
 
-/// Runs `work` in a copy of this process and waits for it; answers whether it went well. What
-/// went wrong in the copy is known only there. Copies run one after another, so that they share
-/// the game's folder without meeting there.
-bool inCopy(std::string_view what, const std::function<bool()>& work)
-{
-    expectNoOtherThread();
-    const pid_t child = fork();
-    if (child < 0)
-        throw std::runtime_error("no process for a trial");
-    if (child == 0) {
-        bool isDone = false;
-        try {
-            isDone = work() && !testing::Test::HasFailure();
-        } catch (const std::exception& error) {
-            fmt::print(stderr, "{}: {}\n", what, error.what());
-        }
-        _exit(isDone ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-/// Runs `work` as `inCopy` does, but in this process: for the last work of a copy, which ends with
-/// it, so that no further copy is made and torn down for it.
+/// Runs `work` here and answers whether it went well, saying what went wrong: for the last work
+/// of a copy, which ends with it, so that no further copy is made and torn down for it.
 bool inPlace(std::string_view what, const std::function<bool()>& work)
 {
     try {
@@ -82,6 +59,22 @@ bool inPlace(std::string_view what, const std::function<bool()>& work)
         fmt::print(stderr, "{}: {}\n", what, error.what());
     }
     return false;
+}
+
+/// Runs `work` in a copy of this process, as `inPlace` does there, and waits for it; answers
+/// whether it went well. What went wrong in the copy is known only there. Copies run one after
+/// another, so that they share the game's folder without meeting there.
+bool inCopy(std::string_view what, const std::function<bool()>& work)
+{
+    expectNoOtherThread();
+    const pid_t child = fork();
+    if (child < 0)
+        throw std::runtime_error("no process for a trial");
+    if (child == 0)
+        _exit(inPlace(what, work) ? 0 : 1);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 /// What a pilot, a process that flies trials one after another, tells the process of the trials:
